@@ -78,8 +78,10 @@ void AccountSignUp::SignUp(const std::string& user, const std::string& password,
     // stays as the user ticked it in the terms popup.
     bool data = ConfigPlayerPrefs::getString(TermsPopup::kDataCollectionConsentKey) == "1";
     WebServerManager::Instance().AcceptTermsSave(
-        true, true, data, [self, user, password, useEmail, data](bool accepted) {
-          if (accepted && data)
+        true, true, data, [self, user, password, useEmail, data](bool) {
+          // Whatever the service answered, the records are kept from now on, unless the parent
+          // declined the data collection.
+          if (data)
             if (auto* log = LogManager::Instance()) log->SetLogEnabled(true);
           AccountManager::SignUp(
               user, password, useEmail, [self, useEmail](ErrCode code, const std::string& passing) {

@@ -5,6 +5,7 @@
 #include "accounts/service/LoginManager.h"
 #include "app/root/AppTest.h"
 #include "engine/popups/PopupScenes.h"
+#include "platform/device/Application.h"
 #include "platform/device/SignIn.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
@@ -105,21 +106,30 @@ TEST_F(LoginOverlayTest, SignInShowsTheNameAndSignOutSignsOut) {
   EXPECT_EQ(Engine::SignIn::SignInCount(Engine::SignInProvider::Google), 2);
 }
 
-TEST_F(LoginOverlayTest, RootObjectAddsTheOverlayOnlyWhileTheLoggerIsOn) {
-  for (bool logging : {false, true}) {
+TEST_F(LoginOverlayTest, RootObjectAddsTheOverlayOnlyWhileTheLoggerIsOnOrInTheEditor) {
+  struct Case {
+    bool useLoginTest, logging, editor, shown;
+  } cases[] = {
+      {true, false, false, false}, {true, true, false, true},  {true, false, true, true},
+      {true, true, true, true},    {false, true, true, false}, {false, false, false, false},
+  };
+  for (const auto& c : cases) {
     SetUp();
     // The root object switches the logger off; a debug build switches it on again while the root
     // object starts (here: as the learning manager is added).
-    if (logging)
+    if (c.logging)
       AppScenes::Root().makeLearningManager = [](Engine::GameObject* root) {
         Engine::Log::SetEnabled(true);
         return root->AddComponent<LearningManagerBase>();
       };
-    AppScenes::Root().useLoginTest = true;
+    Engine::Application::SetIsEditor(c.editor);
+    AppScenes::Root().useLoginTest = c.useLoginTest;
     StartApp(false);
-    EXPECT_EQ(App()->GetComponent<LoginTest>() != nullptr, logging) << logging;
+    EXPECT_EQ(App()->GetComponent<LoginTest>() != nullptr, c.shown)
+        << c.useLoginTest << c.logging << c.editor;
+    Engine::Application::SetIsEditor(false);
+    Engine::Log::SetEnabled(false);
   }
-  Engine::Log::SetEnabled(false);
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ void AppManager::Awake() {
   if (Engine::Log::IsEnabled() && !Engine::GameObject::Find("StopwatchManager"))
     Engine::GameObject::Create("StopwatchManager")->AddComponent<StopwatchManager>();
   LocalNotificationRegisterer::CreateIfAbsent();
-  if (useLoginTest && Engine::Log::IsEnabled()) gameObject()->AddComponent<LoginTest>();
+  if (useLoginTest && (Engine::Log::IsEnabled() || Engine::Application::isEditor()))
+    gameObject()->AddComponent<LoginTest>();
   *AppSettings::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
   reviewRoll = [] { return Engine::Random::Range(0, 100); };
 }

@@ -10,6 +10,7 @@
 #include "books/reader/BookPage.h"
 #include "books/reader/BookPageText.h"
 #include "books/reader/BookScene.h"
+#include "books/reader/BookStartedTest.h"
 #include "books/reader/Narrator.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -66,7 +67,7 @@ void GameBookTest::Open(const std::string& name) {
   asset = Books::BookAssetLoader::Gather(name);
   ASSERT_TRUE(B());
   B()->StartRoutine(B()->LoadAsync(asset));
-  ASSERT_TRUE(StepUntil([] { return Books::Book::PageCount() > 0 && !B()->isAutoPageCurl; }, 10));
+  ASSERT_TRUE(StepUntil([] { return Books::BookStarted() && !B()->isAutoPageCurl; }, 10));
   ASSERT_TRUE(StepUntil([] { return !CommonGlobalStateData::IsPopupScene(); }, 2));
 }
 

@@ -17,6 +17,7 @@
 #include "books/reader/BookPage.h"
 #include "books/reader/BookPageText.h"
 #include "books/reader/BookScene.h"
+#include "books/reader/BookStartedTest.h"
 #include "books/reader/Narrator.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -101,7 +102,7 @@ class BookGameManagerTest : public Engine::TestWorld {
     asset = Books::BookAssetLoader::Gather("gamebook");
     ASSERT_TRUE(B());
     B()->StartRoutine(B()->LoadAsync(asset));
-    ASSERT_TRUE(StepUntil([] { return Book::PageCount() > 0 && !B()->isAutoPageCurl; }, 10));
+    ASSERT_TRUE(StepUntil([] { return Books::BookStarted() && !B()->isAutoPageCurl; }, 10));
     ASSERT_TRUE(StepUntil([] { return !CommonGlobalStateData::IsPopupScene(); }, 2));
   }
   // Turns to the game's page and waits until the turn is over.

@@ -12,6 +12,7 @@
 #include "books/reader/BookPage.h"
 #include "books/reader/BookPageText.h"
 #include "books/reader/BookScene.h"
+#include "books/reader/BookStartedTest.h"
 #include "books/reader/Narrator.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -89,7 +90,7 @@ void BookGameRecordingTest::Open(std::vector<float> sentenceSeconds) {
   asset = Books::BookAssetLoader::Gather("recbook");
   ASSERT_TRUE(B());
   B()->StartRoutine(B()->LoadAsync(asset));
-  ASSERT_TRUE(StepUntil([] { return Book::PageCount() > 0 && !B()->isAutoPageCurl; }));
+  ASSERT_TRUE(StepUntil([] { return Books::BookStarted() && !B()->isAutoPageCurl; }));
   ASSERT_TRUE(StepUntil([] { return !CommonGlobalStateData::IsPopupScene(); }));
 }
 

@@ -24,6 +24,7 @@
 #include "books/reader/BookLoader.h"
 #include "books/reader/BookPage.h"
 #include "books/reader/BookScene.h"
+#include "books/reader/BookStartedTest.h"
 #include "books/reader/Narrator.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -59,7 +60,7 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     asset = Books::BookAssetLoader::Gather(kSampleGameBook);
     ASSERT_TRUE(B());
     B()->StartRoutine(B()->LoadAsync(asset));
-    ASSERT_TRUE(StepUntil([] { return Book::PageCount() > 0 && !B()->isAutoPageCurl; }));
+    ASSERT_TRUE(StepUntil([] { return Books::BookStarted() && !B()->isAutoPageCurl; }));
     ASSERT_TRUE(StepUntil([] { return !CommonGlobalStateData::IsPopupScene(); }));
   }
   // The screen point of a point in book units: the whole book fits the screen about its middle.

@@ -172,17 +172,17 @@ void Book::Unload() {
 Engine::Routine Book::LoadAsync(std::shared_ptr<Assets::BookAsset> bookAsset) {
   if (!bookAsset) throw Engine::ArgumentNullException("bookAsset");
   Unload();
-  // The pages are handed over once all are made: until then the book counts none, so nothing
-  // (the idle hint, a turn, the closing check) reads a book that is half made.
-  std::vector<Engine::Ref<Pages::BookPage>> pages;
-  for (int i = 0; i < bookAsset->PageCount(); ++i) {
+  // Every page is counted from the start; each is filled in as it is made.
+  const int count = bookAsset->PageCount();
+  state->pages.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
+  for (int i = 0; i < count; ++i) {
     auto* instance = bookAsset->GetPage(i)->Instantiate(pageParent ? pageParent.Get() : transform());
     co_await Engine::NextFrame();
-    pages.emplace_back(instance ? instance->GetComponent<Pages::BookPage>() : nullptr);
+    auto* page = instance ? instance->GetComponent<Pages::BookPage>() : nullptr;
+    if (i < PageCount()) state->pages[static_cast<size_t>(i)] = page;
     if (instance) instance->SetActive(false);
     co_await Engine::NextFrame();
   }
-  state->pages = std::move(pages);
   currentPageIndex = 0;
   co_await UpdatePagesAsync();
 }

@@ -8,6 +8,7 @@
 #include "books/reader/BookLoader.h"
 #include "books/reader/BookPage.h"
 #include "books/reader/BookScene.h"
+#include "books/reader/BookStartedTest.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Reachability.h"
@@ -67,8 +68,7 @@ void BookReportTest::Open(int templates) {
   auto* book = Book::Instance();
   ASSERT_TRUE(book);
   book->StartRoutine(book->LoadAsync(BookAssetLoader::Gather("reportbook")));
-  ASSERT_TRUE(
-      StepUntil([] { return Book::PageCount() > 0 && !CommonGlobalStateData::IsPopupScene(); }, 0.1f));
+  ASSERT_TRUE(StepUntil([] { return BookStarted() && !CommonGlobalStateData::IsPopupScene(); }, 0.1f));
 }
 
 void BookReportTest::TurnTo(int index) {

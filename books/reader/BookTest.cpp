@@ -142,6 +142,24 @@ TEST_F(BookTest, ABookOfFiveTemplatesHasSixPages) {
   EXPECT_TRUE(log.Contains("ArgumentNullException: Value cannot be null. (Parameter 'bookAsset')"));
 }
 
+// While a book builds, it counts all its pages from the first frame; each is filled in as it is
+// made, in book order.
+TEST_F(BookTest, ABookCountsItsPagesWhileTheyAreMade) {
+  Open(3);
+  B()->StartRoutine(B()->LoadAsync(asset));
+  std::vector<int> made;
+  for (int frame = 0; frame < 40 && (made.empty() || made.back() < 4); ++frame) {
+    EXPECT_EQ(Book::PageCount(), 4) << frame;
+    int filled = 0;
+    for (const auto& page : Book::Pages()) filled += page ? 1 : 0;
+    if (made.empty() || made.back() != filled) made.push_back(filled);
+    Step();
+  }
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4}));
+  ASSERT_TRUE(StepUntil([this] { return Ready(0); }, 10));
+  EXPECT_EQ(Book::PageCount(), 4);
+}
+
 TEST_F(BookTest, ButtonTurnsAndTheirActions) {
   Open(4);
   // On page 0 the back turn does nothing; the first-page button reports a restart and stays.

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Random.h"
 #include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -534,17 +536,31 @@ Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(Vector3)
 }
 
 Tween Tweens::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength,
-                    float duration, int vibrato) {
+                    float duration, int vibrato, float randomness) {
   auto start = std::make_shared<Vector3>();
+  auto turns = std::make_shared<std::vector<float>>();
   auto state = NewState(duration);
   state->ease = Ease::Linear;
   float cycles = std::max(1.0f, static_cast<float>(vibrato) * duration);
-  state->capture = [start, getter](TweenState&) { *start = getter ? getter() : Vector3(); };
-  state->render = [start, setter, strength, cycles](TweenState&, float t, int) {
+  randomness = std::clamp(randomness, 0.0f, 180.0f);
+  state->capture = [start, turns, getter, cycles, randomness](TweenState&) {
+    *start = getter ? getter() : Vector3();
+    turns->clear();
+    // One turn of direction a swing, drawn as the shake begins.
+    if (randomness > 0)
+      for (int k = 0; k <= static_cast<int>(std::ceil(cycles)); ++k)
+        turns->push_back(Random::Range(-randomness, randomness) * Mathf::Deg2Rad);
+  };
+  state->render = [start, turns, setter, strength, cycles](TweenState&, float t, int) {
     float decay = 1 - t;
     float a = t * cycles * 2 * Mathf::PI;
     Vector3 offset(strength.x * std::sin(a), strength.y * std::sin(a * 1.37f + 1.1f),
                    strength.z * std::sin(a * 0.83f + 2.3f));
+    if (!turns->empty()) {
+      size_t k = std::min(turns->size() - 1, static_cast<size_t>(t * cycles));
+      float c = std::cos((*turns)[k]), s = std::sin((*turns)[k]);
+      offset = Vector3(offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z);
+    }
     if (setter) setter(t >= 1 ? *start : *start + offset * decay);
   };
   return Tween(state);

@@ -150,9 +150,10 @@ class Tweens {
   // `vibrato` oscillations per second; `elasticity` 0..1 scales the swings past the start.
   static Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
                      float duration, int vibrato = 10, float elasticity = 1);
-  // Fading offsets of up to `strength` on each axis, ending where it started.
+  // Fading offsets of up to `strength` on each axis, ending where it started. `randomness`
+  // (degrees, 0..180) turns each swing's direction in the x-y plane by up to that much at random.
   static Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength,
-                     float duration, int vibrato = 10);
+                     float duration, int vibrato = 10, float randomness = 0);
   // Moves to `end` while hopping `numJumps` times `jumpPower` high (along y).
   static Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                     float jumpPower, int numJumps, float duration);

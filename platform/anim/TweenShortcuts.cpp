@@ -95,10 +95,10 @@ Tween MakePunch(Transform* t, Vector3 punch, float duration, int vibrato, float 
   return Bind(tween, t);
 }
 
-Tween MakeShake(Transform* t, Vector3 strength, float duration, int vibrato, int what) {
+Tween MakeShake(Transform* t, Vector3 strength, float duration, int vibrato, int what, float randomness = 0) {
   Require(t, "target");
   LocalVector access{Ref<Transform>(t), what};
-  Tween tween = Tweens::Shake(access, access, strength, duration, vibrato);
+  Tween tween = Tweens::Shake(access, access, strength, duration, vibrato, randomness);
   return Bind(tween, t);
 }
 
@@ -164,7 +164,9 @@ Tween TweenPunchPosition(Transform* t, Vector3 p, float d, int v, float e) {
 Tween TweenPunchRotation(Transform* t, Vector3 p, float d, int v, float e) {
   return MakePunch(t, p, d, v, e, 2);
 }
-Tween TweenShakePosition(Transform* t, float d, Vector3 s, int v) { return MakeShake(t, s, d, v, 1); }
+Tween TweenShakePosition(Transform* t, float d, Vector3 s, int v, float r) {
+  return MakeShake(t, s, d, v, 1, r);
+}
 Tween TweenShakeScale(Transform* t, float d, Vector3 s, int v) { return MakeShake(t, s, d, v, 0); }
 Tween TweenShakeRotation(Transform* t, float d, Vector3 s, int v) { return MakeShake(t, s, d, v, 2); }
 

@@ -33,7 +33,9 @@ Tween TweenScale(Transform* t, float to, float duration);
 Tween TweenPunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween TweenPunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween TweenPunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween TweenShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10);
+// `randomness`: see Tweens::Shake.
+Tween TweenShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
+                         float randomness = 0);
 Tween TweenShakeScale(Transform* t, float duration, Vector3 strength, int vibrato = 10);
 Tween TweenShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato = 10);
 Tween TweenJump(Transform* t, Vector3 to, float jumpPower, int numJumps, float duration);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/runtime/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSceneTest.h"
 
@@ -202,6 +207,39 @@ TEST_F(TweenTest, PunchShakeAndJumpEndWhereTheyShould) {
   EXPECT_EQ(pos, Vector3(0, 0, 0));
   EXPECT_EQ(jump, Vector3(4, 0, 0));
   EXPECT_NEAR(highest, 2, 0.05);
+}
+
+// A shake's randomness turns the direction of its swings (none at 0, the same path every time),
+// keeps each swing within its strength and still ends where the shake started.
+TEST_F(TweenTest, AShakesRandomnessTurnsItsSwingsAndItStillEndsWhereItStarted) {
+  struct Case {
+    float randomness;
+    bool samePathAsPlain;
+  } cases[] = {{0, true}, {90, false}, {180, false}, {-30, true}, {500, false}};
+  auto path = [this](std::optional<float> randomness) {
+    Vector3 pos(0, 0, 0);
+    float widest = 0;
+    std::vector<Vector3> seen;
+    auto set = [&](Vector3 v) {
+      pos = v;
+      widest = std::max(widest, std::sqrt(v.x * v.x + v.y * v.y));
+      seen.push_back(v);
+    };
+    Random::InitState(3);
+    if (randomness)
+      Tweens::Shake([&] { return pos; }, set, {2, 2, 0}, 1, 10, *randomness);
+    else
+      Tweens::Shake([&] { return pos; }, set, {2, 2, 0}, 1, 10);
+    Frames(12);
+    EXPECT_EQ(pos, Vector3(0, 0, 0));
+    EXPECT_LE(widest, std::sqrt(8.0f) + 1e-4f);
+    return seen;
+  };
+  const auto plain = path(std::nullopt);
+  for (const auto& c : cases) {
+    const auto shaken = path(c.randomness);
+    EXPECT_EQ(shaken == plain, c.samePathAsPlain) << c.randomness;
+  }
 }
 
 TEST_F(TweenTest, FromAndRelative) {

@@ -88,6 +88,13 @@ class ScriptLibrary {
   const std::optional<std::string>& ScriptName() const { return scriptName_; }
   void SetScriptName(std::optional<std::string> scriptName) { scriptName_ = std::move(scriptName); }
 
+  // Set by the library's disposal; a disposed library keeps its dependency list but no members.
+  bool IsDisposed() const { return isDisposed_; }
+  void MarkDisposed() { isDisposed_ = true; }
+  // Function bodies read but not yet parsed: set by a parse, taken by its PostParse.
+  bool HasPendingBodies() const { return pendingBodies_; }
+  void SetPendingBodies(bool pending) { pendingBodies_ = pending; }
+
   void SetModified() {
     if (!isReadOnly) modified_ = true;
   }
@@ -186,12 +193,15 @@ class ScriptLibrary {
   const std::vector<ScriptFunction*>& InstancedFunctions() const { return instancedFunctions_; }
   void AddInstancedFunction(ScriptFunction* function);
   void RemoveInstancedFunction(ScriptFunction* function) { std::erase(instancedFunctions_, function); }
+  void ClearInstancedFunctions() { instancedFunctions_.clear(); }
 
  private:
   std::string name_;
   std::weak_ptr<Engine::TextAsset> internalAsset_;
   std::optional<std::string> scriptName_;
   bool modified_ = false;
+  bool isDisposed_ = false;
+  bool pendingBodies_ = false;
   std::vector<std::pair<int, LibraryDelegate>> disposed_;
   int nextDisposedId_ = 1;
   bool disposedRaised_ = false;

@@ -17,6 +17,7 @@
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptInvocation.h"
+#include "script/exec/ScriptManager.h"
 #include "script/exec/ScriptModifications.h"
 
 namespace VeskScript {
@@ -375,6 +376,29 @@ ScriptInvocation* ScriptFunction::Invoke(bool strict, const std::vector<Engine::
 
 // ---- the library block ----
 
+void ScriptLibraryText::Dispose(ScriptLibrary& library) {
+  library.MarkDisposed();
+  library.RaiseDisposing();
+  for (const auto& [name, variable] : library.variables)
+    if (variable) variable->SetLibrary(nullptr);
+  for (auto& function : library.functions) function->Dispose();
+  library.functions.clear();
+  library.variables.clear();
+  library.variableRoot.Clean();
+  library.functionRoot.Clean();
+  library.ClearInstancedFunctions();
+  library.SetPendingBodies(false);
+  library.SetTextAsset(nullptr);
+  library.RaiseDisposed();
+}
+
+ScriptInvocation* ScriptLibraryText::InvokeFunction(ScriptLibrary& library, std::string_view name,
+                                                    bool strict, const std::vector<Engine::Value>* args) {
+  if (name.find('.') != std::string_view::npos) return nullptr;
+  ScriptFunction* function = FindFunction(library, name);
+  return function ? function->Invoke(strict, args) : nullptr;
+}
+
 void ScriptLibraryText::CleanUp(ScriptLibrary& library) {
   for (auto& function : library.functions) function->Dispose();
   library.functions.clear();
@@ -455,9 +479,13 @@ void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) 
       library.functions.push_back(std::move(function));
     }
   }
+  // The bodies wait for PostParse.
+  library.SetPendingBodies(true);
 }
 
 void ScriptLibraryText::PostParse(ScriptLibrary& library) {
+  // Nothing pending: already finished (or never read).
+  if (!library.HasPendingBodies()) return;
   for (auto& function : library.functions) {
     std::optional<std::string> body = function->TakePendingBody();
     if (!body) continue;
@@ -466,6 +494,15 @@ void ScriptLibraryText::PostParse(ScriptLibrary& library) {
   }
   // Calls to functions read after the caller's body.
   for (auto& function : library.functions) ScriptFunctionNode::ResolveFunctionLinks(function->Stage());
+  // A library file lets every library of its kind retry its links: the loaded ones for a
+  // read-only file, the ones open for editing otherwise.
+  if (!library.parentScript) {
+    if (library.isReadOnly)
+      ScriptManager::ResolveLibraryLinks();
+    else
+      ScriptModifications::ResolveLibraryLinks();
+  }
+  library.SetPendingBodies(false);
   library.UpdateLoadDate();
   library.ClearModified();
   library.afterParsing.Raise(library);

@@ -191,7 +191,14 @@ class ScriptLibraryText {
   static void Serialize(ScriptLibrary& library, ScriptWriter& writer, bool unsetModified);
   static void CopyFrom(ScriptLibrary& library, const ScriptLibrary& source);
   static void CleanUp(ScriptLibrary& library);
+  // Ends the library's use: Disposing, its members and asset gone (its dependency list kept),
+  // Disposed and LibraryDisposed.
+  static void Dispose(ScriptLibrary& library);
   static ScriptFunction* FindFunction(ScriptLibrary& library, std::string_view name);
+  // Invokes the library's own function of that bare name from code; null when there is none (a
+  // library path names nothing here).
+  static ScriptInvocation* InvokeFunction(ScriptLibrary& library, std::string_view name, bool strict,
+                                          const std::vector<Engine::Value>* args);
   // A standalone library text, "<library guid=...>" ... "</library>"; false past a bound. With
   // `preload` the function bodies wait for PostParse.
   static bool ParseText(ScriptLibrary& library, std::string_view text, bool preload = false);

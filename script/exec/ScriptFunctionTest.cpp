@@ -129,6 +129,30 @@ class ScriptFunctionTest : public ::testing::Test {
   }
 };
 
+// A library file's own functions are invoked by bare name from code; a path or an unknown name
+// finds nothing.
+TEST_F(ScriptFunctionTest, ALibraryFileInvokesItsOwnFunctionsByBareName) {
+  std::string body =
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
+      Node(2, "VeskScriptTest.RecordAction", "\t\"number\":7,\n\t\"onFinished\":\"\",\n");
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Tools", true);
+  ASSERT_TRUE(ScriptLibraryText::ParseText(
+      library, "<library guid=" + library.guid.ToString() + ">\n" + Function("Run", body) + "</library>\n"));
+  struct Case {
+    const char* name;
+    bool found;
+  } cases[] = {{"Run", true}, {"[0].Run", false}, {"Missing", false}, {"run", false}};
+  for (const auto& c : cases) {
+    RecordAction::Log().clear();
+    ScriptInvocation* invocation = ScriptLibraryText::InvokeFunction(library, c.name, true, nullptr);
+    EXPECT_EQ(invocation != nullptr, c.found) << c.name;
+    if (!invocation) continue;
+    EXPECT_TRUE(invocation->Finished()) << c.name;
+    EXPECT_EQ(1u, RecordAction::Log().size()) << c.name;
+    invocation->PreRelease();
+  }
+}
+
 TEST_F(ScriptFunctionTest, SignatureComesFromTheBodyNodesByNameAndType) {
   Engine::LogCapture log;
   std::string body = Node(1, "VeskScript.FunctionEntryScriptEvent", "") +

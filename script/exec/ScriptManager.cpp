@@ -71,11 +71,10 @@ ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine
 }
 
 void DisposeLibrary(ScriptLibrary& library) {
+  library.MarkDisposed();
   library.RaiseDisposing();
   ScriptLibrary::UnregisterLoaded(&library);
-  ScriptLibraryText::CleanUp(library);
-  library.SetTextAsset(nullptr);
-  library.RaiseDisposed();
+  ScriptLibraryText::Dispose(library);
 }
 
 // Takes a library out of the registry and frees it.
@@ -123,10 +122,8 @@ bool PreloadLibrary(ScriptLibrary& library, std::string_view text) {
   return true;
 }
 
-void FinishLibrary(ScriptLibrary& library) {
-  ScriptLibraryText::PostParse(library);
-  ScriptManager::ResolveLibraryLinks();
-}
+// The bodies parsed; a loaded library (read-only) then lets every loaded library retry its links.
+void FinishLibrary(ScriptLibrary& library) { ScriptLibraryText::PostParse(library); }
 
 }  // namespace
 

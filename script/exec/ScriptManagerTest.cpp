@@ -202,6 +202,124 @@ TEST_F(ScriptManagerTest, ALibraryIsModifiedWhileItHasNoLiveAsset) {
   EXPECT_EQ("Stored", library.Name());
 }
 
+// PostParse finishes what a parse left pending, once: a second call resolves nothing, keeps the
+// load date and the modified mark, and raises no AfterParsing.
+TEST_F(ScriptManagerTest, ASecondPostParseDoesNothing) {
+  ScriptLibrary library(G(kGuidA), "Tools");
+  int afterParsing = 0;
+  library.afterParsing.Add([&](ScriptLibrary&) { ++afterParsing; });
+  ASSERT_TRUE(ScriptLibraryText::ParseText(library, LibraryText(kGuidA, kGuidB, "FromA", "FromB"), true));
+  auto* probe = NodeOf<LibraryLinkProbe>(library, "FromA");
+  EXPECT_EQ(nullptr, probe);  // the body waits
+  EXPECT_EQ(0, afterParsing);
+  ScriptLibraryText::PostParse(library);
+  probe = NodeOf<LibraryLinkProbe>(library, "FromA");
+  ASSERT_NE(nullptr, probe);
+  EXPECT_EQ(1, afterParsing);
+  const int resolves = probe->resolves;
+  const Engine::DateTime loaded = library.LoadDate();
+  EXPECT_FALSE(loaded == Engine::DateTime::MinValue());
+  library.SetModified();
+  ScriptLibraryText::PostParse(library);
+  EXPECT_EQ(1, afterParsing);
+  EXPECT_EQ(resolves, probe->resolves);
+  EXPECT_TRUE(loaded == library.LoadDate());
+  EXPECT_TRUE(library.IsMarkedModified());
+  // A fresh read has its own PostParse.
+  ASSERT_TRUE(ScriptLibraryText::ParseText(library, LibraryText(kGuidA, kGuidB, "FromA", "FromB")));
+  EXPECT_EQ(2, afterParsing);
+  EXPECT_FALSE(library.IsMarkedModified());
+}
+
+// A library file, once finished, lets every library of its kind retry its links: a read-only one
+// the libraries the manager loaded, an editable one the libraries open for editing; a script's
+// own library neither.
+TEST_F(ScriptManagerTest, AFinishedLibraryFileLetsTheLibrariesOfItsKindRetryTheirLinks) {
+  ScriptLibrary* loaded = ScriptManager::GetOrLoadLibrary(
+      G(kGuidA), Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB")), false);
+  ASSERT_NE(nullptr, loaded);
+  ScriptLibrary editing(G(kGuidC), "Editing");
+  ASSERT_TRUE(ScriptLibraryText::ParseText(editing, LibraryText(kGuidC, kGuidB, "FromC", "FromB")));
+  ScriptModifications::AddLoadedLibrary(editing);
+  auto* loadedProbe = NodeOf<LibraryLinkProbe>(*loaded, "FromA");
+  auto* editingProbe = NodeOf<LibraryLinkProbe>(editing, "FromC");
+  ASSERT_TRUE(loadedProbe && editingProbe);
+  struct Case {
+    const char* what;
+    bool readOnly, preload;
+    int loadedRetries, editingRetries;
+  } cases[] = {
+      {"a read-only file", true, false, 1, 0},
+      {"a read-only file, preloaded", true, true, 1, 0},
+      {"an editable file", false, false, 0, 1},
+      {"an editable file, preloaded", false, true, 0, 1},
+  };
+  for (const auto& c : cases) {
+    ScriptLibrary file(Engine::Guid::NewGuid(), "File", c.readOnly);
+    const int loadedBefore = loadedProbe->resolves, editingBefore = editingProbe->resolves;
+    ASSERT_TRUE(ScriptLibraryText::ParseText(
+        file, "<library guid=" + file.guid.ToString() + ">\n</library>\n", c.preload))
+        << c.what;
+    if (c.preload) {
+      EXPECT_EQ(loadedBefore, loadedProbe->resolves) << c.what;
+      ScriptLibraryText::PostParse(file);
+    }
+    EXPECT_EQ(c.loadedRetries, loadedProbe->resolves - loadedBefore) << c.what;
+    EXPECT_EQ(c.editingRetries, editingProbe->resolves - editingBefore) << c.what;
+  }
+  const int loadedBefore = loadedProbe->resolves, editingBefore = editingProbe->resolves;
+  Script script(false, false, G(kScriptGuid), "Hero", "Hero");
+  ASSERT_TRUE(script.Parse(ScriptText()));
+  EXPECT_EQ(loadedBefore, loadedProbe->resolves);
+  EXPECT_EQ(editingBefore, editingProbe->resolves);
+  ScriptModifications::RemoveLoadedLibrary(editing);
+}
+
+// Disposal ends a library's use: the flag is set before Disposing, its members, instanced copies
+// and asset go, its variables forget it, and its dependency list stays; Disposed and then the
+// static LibraryDisposed follow. The manager disposes its libraries the same way.
+TEST_F(ScriptManagerTest, ADisposedLibraryKeepsItsDependenciesButNoMembers) {
+  std::vector<std::string> calls;
+  const int everyLibrary = ScriptLibrary::LibraryDisposed().Add([&](ScriptLibrary& l) {
+    calls.push_back("library disposed " + l.Name() + " " + std::to_string(l.libraryDependencies.size()) +
+                    " " + std::to_string(l.functions.size()));
+  });
+  auto asset = Asset("Tools", LibraryText(kGuidA, kGuidB, "FromA", "FromB"));
+  ScriptLibrary library(G(kGuidA), "Stored");
+  ASSERT_TRUE(ScriptLibraryText::ParseTextAsset(library, asset));
+  library.disposing.Add([&](ScriptLibrary& l) {
+    calls.push_back(std::string("disposing ") + (l.IsDisposed() ? "1" : "0") + " " +
+                    std::to_string(l.variables.size()));
+  });
+  library.AddDisposed([&](ScriptLibrary&) { calls.push_back("disposed"); });
+  std::shared_ptr<IScriptVariable> own = library.variables.at("own");
+  ASSERT_EQ(&library, own->Library());
+  ScriptFunction* function = library.functions[0].get();
+  library.AddInstancedFunction(function);
+  EXPECT_FALSE(library.IsDisposed());
+
+  ScriptLibraryText::Dispose(library);
+  EXPECT_TRUE(library.IsDisposed());
+  EXPECT_EQ(std::vector<Engine::Guid>{G(kGuidB)}, library.libraryDependencies);
+  EXPECT_TRUE(library.variables.empty());
+  EXPECT_TRUE(library.functions.empty());
+  EXPECT_TRUE(library.InstancedFunctions().empty());
+  EXPECT_EQ(nullptr, own->Library());
+  EXPECT_EQ(nullptr, library.TextAsset());
+  EXPECT_EQ("Stored", library.Name());
+  EXPECT_EQ((std::vector<std::string>{"disposing 1 1", "disposed", "library disposed Stored 1 0"}), calls);
+
+  calls.clear();
+  ScriptLibrary* loaded = ScriptManager::GetOrLoadLibrary(
+      G(kGuidC), Asset("C", LibraryText(kGuidC, kGuidB, "FromC", "FromB")), false);
+  ASSERT_NE(nullptr, loaded);
+  loaded->disposing.Add(
+      [&](ScriptLibrary& l) { calls.push_back(std::string("disposing ") + (l.IsDisposed() ? "1" : "0")); });
+  ScriptManager::UnloadEverything();
+  EXPECT_EQ((std::vector<std::string>{"disposing 1", "library disposed C 1 0"}), calls);
+  ScriptLibrary::LibraryDisposed().Remove(everyLibrary);
+}
+
 TEST_F(ScriptManagerTest, LibrariesThatUseEachOtherLoadInEitherOrder) {
   for (bool aFirst : {true, false}) {
     SCOPED_TRACE(aFirst ? "A first" : "B first");

@@ -223,16 +223,38 @@ TEST_F(ShapeSpotsTest, CanvasPositionsUseWholePixelHalvesOfTheScreen) {
   }
 }
 
-TEST_F(ShapeSpotsTest, ARowWithoutItsWordIsRefused) {
-  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriShapeSpot>(
-      "zentri_shape_spot",
-      "UPDATE zentri_shape_spot SET object_audio = '' WHERE zentri_shape_spot_mid = 10001"));
-  ActivityTest::OpenPage(kPage);
-  auto* m = M();
-  ASSERT_NE(m, nullptr);
-  StepSeconds(3, ActivityTest::kFrame);
-  EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"an ObjectAudio"});
-  EXPECT_FALSE(m->isGameStart);
+// A row missing its word or its find sound still plays; a missing row stops the game, silently.
+TEST_F(ShapeSpotsTest, OnlyAMissingRowStopsTheGameAndNothingIsLogged) {
+  struct Case {
+    const char* what;
+    const char* sql;
+    int key;
+    bool plays;
+  } cases[] = {
+      {"no word", "UPDATE zentri_shape_spot SET object_audio = ''", 10001, true},
+      {"no find sound", "UPDATE zentri_shape_spot SET correct_answer_audio = ''", 10001, true},
+      {"no row", "SELECT 1", 424242, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(
+        ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriShapeSpot>("zentri_shape_spot", c.sql))
+        << c.what;
+    ActivityTest::RecordInto(events);
+    Engine::LogCapture log;
+    *PlayState::isTutorial = false;
+    ActivityTest::OpenScene(SceneName(Shapes().front()), 38, c.key);
+    auto* m = M();
+    ASSERT_NE(m, nullptr) << c.what;
+    StepSeconds(4, ActivityTest::kFrame);
+    EXPECT_EQ(m->isGameStart, c.plays) << c.what;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << c.what;
+    EXPECT_FALSE(log.Contains("check failed")) << c.what;
+    if (!c.plays) {
+      EXPECT_TRUE(log.Entries().empty()) << c.what;
+      EXPECT_TRUE(events.texts.empty()) << c.what;
+      EXPECT_TRUE(events.audio.empty()) << c.what;
+    }
+  }
 }
 
 TEST_F(ShapeSpotsTest, EachSceneShowsItsPictureWithTheShapesInIt) {

@@ -60,15 +60,12 @@ void ShapesSpots_GameManager::OnLeaving() { SoundManager::AllStop(); }
 
 void ShapesSpots_GameManager::Start() {
   isFirstGame = launch().tutorial;
-  auto row = ReadRow<Orvane::MasterTableZentriShapeSpot>();
-  if (!row) return;
-  RowChecks need;
-  need(!TextOf(row->ObjectAudio).empty(), "an ObjectAudio");
-  need(!TextOf(row->CorrectAnswerAudio).empty(), "a CorrectAnswerAudio");
-  need(!spotList.empty(), "a spot");
-  need.FrameColumns(TextOf(row->IntroSentence), TextOf(row->IntroSentenceAudio), row->CloseSentence,
-                    row->CloseSentenceAudio);
-  if (!Accept(need)) return;
+  // Without a row nothing further happens, and nothing is logged.
+  auto row = Orvane::MasterTableZentriShapeSpot::GetInfo(exerciseID);
+  if (!row) {
+    RefuseSilently("row exists");
+    return;
+  }
   masterTable = *row;
   Engine::Ref<ShapesSpots_GameManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::rusk, TextOf(row->IntroSentence), row->CloseSentence,

@@ -146,9 +146,6 @@ bool CardMemoryManager::CheckRow() {
   // An odd count leaves one card without a partner, and the deal never clears.
   need(r.CardMemorySets >= 2 && r.CardMemorySets % 2 == 0, "an even number of cards, at least two");
   need(!r.CardMemoryKeyword.empty(), "a keyword");
-  need(r.CardMemoryImg.size() == r.CardMemoryKeyword.size() &&
-           r.CardMemoryKeywordAudio.size() == r.CardMemoryKeyword.size(),
-       "keyword lists of equal length");
   need(r.SoundEffect.size() >= 3, "three effect sounds");
   need(r.GuidanceAudio.size() >= 2 && r.GuidanceSentence.size() >= 2, "two guidance entries");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
@@ -317,7 +314,7 @@ Engine::Routine CardMemoryManager::Fail() {
   for (auto* c : selectedCardItems) {
     Engine::Ref<CardMemoryCardItem> card = c;
     Engine::TweenShakePosition(c->transform(), failShakeDuration, {failShakeStrength, failShakeStrength, 0},
-                               failShakeVibrato)
+                               failShakeVibrato, failShakeRandomness)
         .OnComplete([card] {
           if (card) card->SetFront(false);
         });

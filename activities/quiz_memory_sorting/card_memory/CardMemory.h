@@ -99,6 +99,7 @@ class CardMemoryManager : public Activities::ActivityManager<CardMemoryManager> 
   float failShakeDuration = 0.5f;
   float failShakeStrength = 10;
   int failShakeVibrato = 10;
+  float failShakeRandomness = 0;
   float indicatorTime = 5;
   int guidVoiceCount = 3;
   float finishedDealyTime = 1;

@@ -12,6 +12,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/WorldTest.h"
@@ -234,7 +235,6 @@ TEST_F(CardMemoryTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {
   const std::vector<Case> cases = {
       {"an even number of cards, at least two", {{"card_memory_sets", "5"}}},
       {"an even number of cards, at least two", {{"card_memory_sets", "0"}}},
-      {"keyword lists of equal length", {{"card_memory_img", Joined(5)}}},
       {"three effect sounds", {{"sound_effect", "shuffle;flip"}}},
       {"two guidance entries", {{"guidance_audio", "guide"}}},
   };
@@ -251,6 +251,50 @@ TEST_F(CardMemoryTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {
     ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
     ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
     EXPECT_EQ(events.closes, (std::vector<std::string>{"back"})) << c.check;
+  }
+}
+
+// Keyword lists of different lengths play: each card whose keyword a shorter list lacks keeps
+// that part as it was and logs the list's count and the index.
+TEST_F(CardMemoryTest, AShorterKeywordListLeavesItsPartOfACardAsItWasAndLogsIt) {
+  struct Case {
+    const char* column;
+    std::string value;
+    const char* error;  // of keyword 2, the one the shorter list lacks
+  } cases[] = {
+      {"card_memory_img", Joined(2), "error CardMemoryImg.Count : 2, index : 2"},
+      {"card_memory_keyword_audio", Joined(2, "v_"), "error CardMemoryKeywordAudio.Count : 2, index : 2"},
+  };
+  for (const auto& c : cases) {
+    auto row = SampleRow();
+    row["card_memory_keyword"] = Joined(3);
+    row["card_memory_img"] = Joined(3);
+    row["card_memory_keyword_audio"] = Joined(3, "v_");
+    row[c.column] = c.value;
+    LoadRow(row);
+    Engine::LogCapture log;
+    ActivityTest::OpenScene(kSceneName, 62, kKey);
+    ASSERT_NE(M(), nullptr) << c.column;
+    ASSERT_TRUE(StepUntil([] { return M()->isPlay; })) << c.column;
+    EXPECT_TRUE(M()->failedChecks().empty()) << c.column;
+    // Six cards of three keywords: the two of keyword 2 log it each time the deal fills them.
+    const int errors = log.Count(Engine::LogType::Error, c.error);
+    EXPECT_GT(errors, 0) << c.column;
+    EXPECT_EQ(errors % 2, 0) << c.column;
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "index : 0"), 0) << c.column;
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "index : 1"), 0) << c.column;
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "error CardMemoryKeyword.Count"), 0) << c.column;
+    for (auto& card : M()->cardMemoryCardItems) {
+      const auto k = static_cast<size_t>(card->keywordIndex);
+      EXPECT_EQ(card->keywordText->text(), kWords[k]) << c.column;
+      // The voice of keyword 2 is not in the shorter list: the card keeps what it had.
+      if (std::string(c.column) != "card_memory_keyword_audio") continue;
+      if (k < 2) {
+        EXPECT_EQ(card->keywordVoice, "v_" + kWords[k]);
+      } else {
+        EXPECT_NE(card->keywordVoice, "v_" + kWords[k]) << c.column;
+      }
+    }
   }
 }
 

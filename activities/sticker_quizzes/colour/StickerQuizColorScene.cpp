@@ -11,13 +11,11 @@
 #include "activities/sticker_quizzes/frame/StickerQuizOpening.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
-#include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
-using Lessons::ContentRowLookup;
 using Lessons::ExerciseBottomBar;
 
 namespace Theme = EngineCore::UI::Theme;
@@ -101,9 +99,6 @@ void Build(Engine::Scene) {
 
 void BuildScene(Engine::Scene scene) { Build(scene); }
 
-void RegisterScene() {
-  Engine::SceneManager::RegisterScene(kStickerQuizColorScene, &BuildScene);
-  ContentRowLookup::Use<Orvane::MasterTableZentriColorStickerQR>("MasterTableZentriColorStickerQ");
-}
+void RegisterScene() { Engine::SceneManager::RegisterScene(kStickerQuizColorScene, &BuildScene); }
 
 }  // namespace StickerQuizColorScene

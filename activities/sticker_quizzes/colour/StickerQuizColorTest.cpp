@@ -18,6 +18,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/launch/ContentTables.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/anim/Animator.h"
@@ -74,6 +75,8 @@ class StickerQuizColorTest : public Engine::TestWorld {
  protected:
   StickerQuizColorTest() {
     ActivityTest::PrepareScenes(StickerQuizColorScene::RegisterScene);
+    // The launcher's lookups, as the app registers them at start-up.
+    Lessons::ContentTables::Register();
     Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
     Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
     for (const char* name : {"inst1", "inst2", "q_red", "q_blue", "w_red", "w_blue", "bgm", "alarm", "good",
@@ -96,9 +99,28 @@ class StickerQuizColorTest : public Engine::TestWorld {
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
     *PlayState::isTutorial = false;
   }
-  void Open(const std::map<std::string, std::string>& row = Row()) {
+  // The launcher's row (its version only) and the quiz's own row, each of its own table.
+  void LoadRows(const std::map<std::string, std::string>& row, int launcherVersion, int quizVersion,
+                bool launcherRow = true) {
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriColorStickerQ>(
+        install.Folder().Path() + "/launcher.db", "zentri_color_sticker_q",
+        launcherRow ? std::vector<int>{kKey} : std::vector<int>{},
+        {{"color_quizstage", "red;blue"},
+         {"sound_BG", ""},
+         {"sound_start", ""},
+         {"sound_allert", ""},
+         {"sound_good", ""},
+         {"sound_wrong", ""},
+         {"intro_sentence", ""},
+         {"intro_sentence_audio", ""},
+         {"outro_sentence", ""},
+         {"outro_sentence_audio", ""}},
+        launcherVersion));
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriColorStickerQR>(
-        install.Folder().Path() + "/master.db", "zentri_color_sticker_q_r", {kKey}, row, 1));
+        install.Folder().Path() + "/master.db", "zentri_color_sticker_q_r", {kKey}, row, quizVersion));
+  }
+  void Open(const std::map<std::string, std::string>& row = Row()) {
+    LoadRows(row, 1, 1);
     ActivityTest::OpenPage("p32");
     Engine::Random::InitState(4);
     ASSERT_NE(M(), nullptr);
@@ -218,6 +240,27 @@ TEST_F(StickerQuizColorTest, ColoursThenStickersFillThePictureAndTheGauge) {
 
 // A row whose stage has no spot for its stickers still plays its colour step: the intro comes and
 // the colours are asked; the sticker step cannot start.
+// The launcher takes the exercise's version from the launcher's own table, whatever the quiz's
+// row of the same key holds; without a launcher row the page does not open.
+TEST_F(StickerQuizColorTest, TheLauncherReadsItsOwnTableNotTheQuizs) {
+  struct Case {
+    bool launcherRow;
+    int launcherVersion, quizVersion;
+    bool opens;
+  } cases[] = {{true, 7, 3, true}, {true, 2, 9, true}, {false, 1, 5, false}};
+  for (const auto& c : cases) {
+    LoadRows(Row(), c.launcherVersion, c.quizVersion, c.launcherRow);
+    PlayState::exerciseInfo->masterdataVersion = -1;
+    ActivityTest::OpenPage("p32");
+    EXPECT_EQ(M() != nullptr, c.opens) << c.launcherVersion;
+    if (c.opens) {
+      EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, c.launcherVersion);
+    }
+    Engine::SceneManager::LoadScene("Blank");
+    Step();
+  }
+}
+
 TEST_F(StickerQuizColorTest, WithoutAStageTheColourStepStillRuns) {
   Engine::Resources::Register(
       "StickerColor_10001/StickerColor_10001",
