@@ -11,7 +11,7 @@
 //   by field.
 // - Suggestion: the review suggestion over 2,000 scheduled keywords (goal under 30 ms).
 // - Reports: each report query over 1,000,000 exposure and 200,000 recall rows (goal under
-//   100 ms each); the word statistics beside the same figures summed over the history rows.
+//   100 ms each); the word statistics beside a plain statement of the same figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -139,9 +139,7 @@ void BM_EventsThroughTheInterpreter(benchmark::State& state) {
   VeskData::InterpretJson interpreter(db);
   auto events = Events();
   for (auto _ : state) {
-    db.Database().exec(
-        "DELETE FROM exposureHistory; DELETE FROM recallHistory; DELETE FROM activityWords; DELETE FROM "
-        "wordCounts");
+    db.Database().exec("DELETE FROM exposureHistory; DELETE FROM recallHistory; DELETE FROM activityWords");
     for (const auto& event : events) interpreter.parse_json(event);
   }
   state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations() * events.size()),
@@ -349,8 +347,7 @@ SharedDataManager& ReportDatabase() {
     }
   }
   sql.exec("COMMIT");
-  // Rows written past the manager, as a file of an older build holds them: the reopening makes the
-  // word totals from the histories.
+  // Rows written past the manager, as a file of an older build holds them, read by a reopened manager.
   db.reset();
   db = std::make_unique<SharedDataManager>(folder / "reports.sqlite", BenchSeeds());
   db->Database().exec("ANALYZE");
@@ -377,7 +374,7 @@ void BM_WordStatistics(benchmark::State& s) {
                                           std::nullopt, std::nullopt);
   });
 }
-// The same figures summed over every history row of the child, the statement the totals replace.
+// The same figures summed over every history row of the child by one plain statement.
 void BM_WordStatisticsOverHistories(benchmark::State& s) {
   auto& db = ReportDatabase();
   SQLite::Statement stmt(

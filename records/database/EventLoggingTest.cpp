@@ -80,6 +80,34 @@ TEST_F(EventLoggingTest, RecallAttemptsMarkTheWordAnsweredWhateverTheOutcome) {
   EXPECT_EQ(Count("recallHistory"), 2);
 }
 
+TEST_F(EventLoggingTest, AnErrorInALaterStepLeavesTheEarlierWritesInPlace) {
+  // Without the review graph the removal of due reviews fails, after the earlier steps wrote.
+  db->Database().exec("DROP TABLE scheduleGraph");
+  EXPECT_ANY_THROW(db->LogExposure("app", "u", "p", kId, "book", "cat", ExposureType::Text, 10));
+  EXPECT_ANY_THROW(db->LogRecallAttempt("app", "u", "p", kId, "book", "dog", 20, true));
+  // Another connection sees every earlier write: each was committed on its own.
+  SQLite::Database other(DbPath(), SQLite::OPEN_READONLY);
+  auto rows = [&](const std::string& sql) {
+    SQLite::Statement stmt(other, sql);
+    std::vector<std::string> result;
+    while (stmt.executeStep()) {
+      std::string row;
+      for (int i = 0; i < stmt.getColumnCount(); ++i) row += (i ? "|" : "") + stmt.getColumn(i).getString();
+      result.push_back(row);
+    }
+    return result;
+  };
+  EXPECT_EQ(
+      rows("SELECT keyword, observedSeen, observedHeard, observedRecall FROM activityWords ORDER BY keyword"),
+      (std::vector<std::string>{"cat|1|0|0", "dog|0|0|1"}));
+  EXPECT_EQ(rows("SELECT keyword, timestamp, seen, heard FROM exposureHistory"),
+            std::vector<std::string>{"cat|10|1|0"});
+  EXPECT_EQ(rows("SELECT keyword, timestamp, correct FROM recallHistory"),
+            std::vector<std::string>{"dog|20|1"});
+  EXPECT_EQ(rows("SELECT keyword, timestamp, streak, correct FROM memoryModel"),
+            std::vector<std::string>{"dog|20|1|1"});
+}
+
 TEST_F(EventLoggingTest, TracedStrokesKeepTheirLineAndDistanceFromTheStart) {
   const std::string trace = "activity.launcher.zentri-lesson2-zentri_trace-77.x.y";
   db->LogTracing("p", trace, 10, 2, {0, 0}, {{3, 4}, {6, 8}, {1, 1}}, 3, true, 5, 900);

@@ -1,6 +1,6 @@
 // The report queries read one child's rows by the shortest way (by time for a short range, by seeks
-// per word or activity otherwise, from the running totals); these tests check every way against a
-// plain statement over the same file, for ranges that pick each of them.
+// per word or activity otherwise); these tests check every way against a plain statement over the
+// same file, for ranges that pick each of them.
 #include <algorithm>
 #include <optional>
 #include <string>

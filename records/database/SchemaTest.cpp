@@ -35,7 +35,7 @@ class SchemaTest : public SharedDataTest {
 TEST_F(SchemaTest, NewFileHasEveryTableSeeded) {
   Open(SmallSeeds());
   EXPECT_TRUE(db->CheckSucceeded());
-  EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), std::vector<std::string>{"19"});
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), std::vector<std::string>{"18"});
   EXPECT_EQ(Query("SELECT * FROM activities"),
             std::vector<std::string>{
                 "activity.launcher.sound-lesson1-book-10001.korea.2020|sound|sound|book|1|10001"});

@@ -80,32 +80,6 @@ const TableDef kTracingSegment{"tracingSegment", 13,
     "`outcome` INTEGER NOT NULL, `distance` INTEGER NOT NULL, `duration` INTEGER NOT NULL, "
     "PRIMARY KEY (`profileId`, `activityType`, `mid`, `timestamp`))", false};
 
-// Derived from the two histories, never copied: per key and time, the running totals of that key's
-// exposures (text, audio, all) and answers (all, correct) up to and including that time.
-const TableDef kWordCounts{"wordCounts", 8,
-    "(`profileId` TEXT NOT NULL, `keyword` TEXT NOT NULL, `timestamp` INTEGER NOT NULL, "
-    "`textCount` INTEGER NOT NULL, `audioCount` INTEGER NOT NULL, `exposureCount` INTEGER NOT NULL, "
-    "`quizCount` INTEGER NOT NULL, `correctCount` INTEGER NOT NULL, "
-    "PRIMARY KEY (`profileId`, `keyword`, `timestamp`))", true};
-
-// Every distinct key and time of the histories with its own counts, summed into running totals.
-const char* const kWordCountsFromHistory =
-    "INSERT INTO {s}.`wordCounts` SELECT `profileId`, `keyword`, `timestamp`, "
-    "SUM(t) OVER w, SUM(a) OVER w, SUM(e) OVER w, SUM(q) OVER w, SUM(c) OVER w FROM ("
-    "SELECT `profileId`, `keyword`, `timestamp`, SUM(t) AS t, SUM(a) AS a, SUM(e) AS e, SUM(q) AS q, "
-    "SUM(c) AS c FROM ("
-    "SELECT `profileId`, `keyword`, `timestamp`, `seen` AS t, `heard` AS a, 1 AS e, 0 AS q, 0 AS c "
-    "FROM {s}.`exposureHistory` UNION ALL "
-    "SELECT `profileId`, `keyword`, `timestamp`, 0, 0, 0, 1, `correct` FROM {s}.`recallHistory`) "
-    "GROUP BY `profileId`, `keyword`, `timestamp`) "
-    "WINDOW w AS (PARTITION BY `profileId`, `keyword` ORDER BY `timestamp` ROWS UNBOUNDED PRECEDING)";
-
-// The number of distinct keys and times of the histories, which is the derived table's row count.
-const char* const kHistoryKeyCount =
-    "SELECT (SELECT COUNT(*) FROM {s}.`exposureHistory`) + (SELECT COUNT(*) FROM {s}.`recallHistory`) - "
-    "(SELECT COUNT(*) FROM {s}.`recallHistory` r JOIN {s}.`exposureHistory` e "
-    "ON e.`profileId` = r.`profileId` AND e.`keyword` = r.`keyword` AND e.`timestamp` = r.`timestamp`)";
-
 const TableDef* const kCopyOrder[] = {
     &kTimeSpent, &kExposureHistory, &kRecallHistory, &kMemoryModel, &kActivityWords, &kActivities,
     &kProgramWords, &kSchedule, &kScheduleGraph, &kProgramOrder, &kSubprogramOrder, &kActivityTypeOrder,
@@ -456,8 +430,6 @@ void SharedDataManager::CheckStructure(const std::string& schema, const Seeds* s
     recreateUnless(kTracingCategories);
     WriteSeeds(schema, seed, 15);
     recreateUnless(kTracingSegment);
-    recreateUnless(kWordCounts);
-    RebuildWordCounts(schema, false);
     for (const char* index : kIndexes) db_.exec(ReplaceSchema(index, schema));
     db_.exec("COMMIT TRANSACTION;");
     checkSucceeded_ = true;
@@ -468,66 +440,6 @@ void SharedDataManager::CheckStructure(const std::string& schema, const Seeds* s
     statements_.clear();
     db_.tryExec("ROLLBACK TRANSACTION;");
   }
-}
-
-void SharedDataManager::RebuildWordCounts(const std::string& schema, bool always) {
-  if (!always) {
-    // A file an older build wrote, or rows written past this table, leave it short of the histories.
-    SQLite::Statement rows(db_, "SELECT COUNT(*) FROM " + Qualified(schema, "wordCounts"));
-    SQLite::Statement keys(db_, ReplaceSchema(kHistoryKeyCount, schema));
-    if (rows.executeStep() && keys.executeStep() &&
-        rows.getColumn(0).getInt64() == keys.getColumn(0).getInt64())
-      return;
-  }
-  db_.exec("DELETE FROM " + Qualified(schema, "wordCounts"));
-  db_.exec(ReplaceSchema(kWordCountsFromHistory, schema));
-}
-
-void SharedDataManager::AddToWordCounts(const OptText& profileId, const OptText& keyword, int64_t timestamp,
-                                        const WordCountsChange& change) {
-  try {
-    AddToWordCountsRows(profileId, keyword, timestamp, change);
-  } catch (const std::exception& e) {
-    // The history row stands; totals that missed it are made again from the histories.
-    ++failedWrites_;
-    Debug::LogErrorFormat("Learning records: the word totals missed a row and are made again: {0}", e.what());
-    try {
-      RebuildWordCounts("main", true);
-    } catch (const std::exception&) {
-      // Left short of the histories, they are made again at the next opening.
-      db_.tryExec("DELETE FROM `wordCounts`");
-    }
-  }
-}
-
-void SharedDataManager::AddToWordCountsRows(const OptText& profileId, const OptText& keyword,
-                                            int64_t timestamp, const WordCountsChange& change) {
-  // The key's row at this time starts from the totals before it; this row and every later one of
-  // the key then gain the change, so an event that arrives out of time order counts in them too.
-  auto start = Prepare(
-      "INSERT INTO `wordCounts` SELECT :profileId, :keyword, :timestamp, COALESCE(b.`textCount`, 0), "
-      "COALESCE(b.`audioCount`, 0), COALESCE(b.`exposureCount`, 0), COALESCE(b.`quizCount`, 0), "
-      "COALESCE(b.`correctCount`, 0) FROM (SELECT 1) LEFT JOIN (SELECT * FROM `wordCounts` "
-      "WHERE `profileId` = :profileId AND `keyword` = :keyword AND `timestamp` < :timestamp "
-      "ORDER BY `timestamp` DESC LIMIT 1) b ON 1 WHERE 1 ON CONFLICT DO NOTHING");
-  start.Bind(":profileId", Sql(profileId));
-  start.Bind(":keyword", Sql(keyword));
-  start.Bind(":timestamp", timestamp);
-  start->exec();
-  auto add = Prepare(
-      "UPDATE `wordCounts` SET `textCount` = `textCount` + :text, `audioCount` = `audioCount` + :audio, "
-      "`exposureCount` = `exposureCount` + :exposures, `quizCount` = `quizCount` + :answers, "
-      "`correctCount` = `correctCount` + :correct "
-      "WHERE `profileId` = :profileId AND `keyword` = :keyword AND `timestamp` >= :timestamp");
-  add.Bind(":text", change.text);
-  add.Bind(":audio", change.audio);
-  add.Bind(":exposures", change.exposures);
-  add.Bind(":answers", change.answers);
-  add.Bind(":correct", change.correct);
-  add.Bind(":profileId", Sql(profileId));
-  add.Bind(":keyword", Sql(keyword));
-  add.Bind(":timestamp", timestamp);
-  add->exec();
 }
 
 void SharedDataManager::WriteSeeds(const std::string& schema, const Seeds& seeds, int step) {
@@ -633,8 +545,6 @@ void SharedDataManager::DBCopy(const std::string& path) {
     for (const TableDef* def : kCopyOrder)
       db_.exec("REPLACE INTO " + Qualified("COPY", def->name) + " SELECT * FROM " +
                Qualified("main", def->name));
-    // The copy's histories may now hold rows of both files: its totals are made again from them.
-    RebuildWordCounts("COPY", true);
   } catch (...) {
     statements_.clear();
     db_.tryExec("DETACH DATABASE `COPY`");

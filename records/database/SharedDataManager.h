@@ -168,18 +168,6 @@ class SharedDataManager : public ISharedDataManager, public IDataLog, public IDa
   int ColumnCount(const std::string& schema, const std::string& table);
   std::string ColumnName(const std::string& schema, const std::string& table, int index);
   void KeepAsideOrDrop(const std::string& schema, const std::string& table);
-  // The running totals of a schema made again from its histories: always, or only when their row
-  // count is not that of the histories' keys.
-  void RebuildWordCounts(const std::string& schema, bool always);
-  // What one history row adds to its key's totals (negative parts for a row it replaced).
-  struct WordCountsChange {
-    int64_t text = 0, audio = 0, exposures = 0, answers = 0, correct = 0;
-  };
-  void AddToWordCounts(const OptText& profileId, const OptText& keyword, int64_t timestamp,
-                       const WordCountsChange& change);
-  void AddToWordCountsRows(const OptText& profileId, const OptText& keyword, int64_t timestamp,
-                           const WordCountsChange& change);
-
   std::optional<int64_t> AddSchedule(const OptText& profileId, const OptText& keyword, ScheduleType type,
                                      int64_t timestamp, std::optional<int64_t> reviewDelta,
                                      const std::vector<int64_t>& dependsOn);

@@ -6,19 +6,6 @@
 
 namespace VeskData {
 
-namespace {
-
-// The history row at a key and time, if there is one, as the statement's current row.
-template <class Statement>
-bool FindRow(Statement& stmt, const OptText& profileId, const OptText& keyword, int64_t timestamp) {
-  stmt.Bind(":profileId", Sql(profileId));
-  stmt.Bind(":keyword", Sql(keyword));
-  stmt.Bind(":timestamp", timestamp);
-  return stmt->executeStep();
-}
-
-}  // namespace
-
 void SharedDataManager::LogTimeSpent(const OptText& appId, const OptText& userId, const OptText& profileId,
                                      const OptText& activityId, const OptText& activityType,
                                      int64_t openTimestamp, std::optional<int64_t> closeTimestamp) {
@@ -64,7 +51,6 @@ bool SharedDataManager::LogUnitClose(const OptText& appId, const OptText& userId
 void SharedDataManager::LogExposure(const OptText&, const OptText& userId, const OptText& profileId,
                                     const OptText& activityId, const OptText& activityType,
                                     const OptText& keyword, ExposureType exposureType, int64_t timestamp) {
-  WriteBatch batch(db_);
   const int64_t type = static_cast<int64_t>(exposureType);
   const int64_t seen = type & 1, heard = (type >> 1) & 1;
   Insert("activityWords",
@@ -75,55 +61,34 @@ void SharedDataManager::LogExposure(const OptText&, const OptText& userId, const
          std::nullopt, false, std::vector<std::string>{"activityId", "keyword"},
          "`observedSeen` = (COALESCE(`observedSeen`, 0) | excluded.`observedSeen`), "
          "`observedHeard` = (COALESCE(`observedHeard`, 0) | excluded.`observedHeard`)");
-  // A row at the same key and time replaces the earlier one: the totals lose what that one added.
-  WordCountsChange change{seen, heard, 1, 0, 0};
-  if (auto before = Prepare("SELECT `seen`, `heard` FROM `exposureHistory` WHERE `profileId` = :profileId "
-                            "AND `keyword` = :keyword "
-                            "AND `timestamp` = :timestamp");
-      FindRow(before, profileId, keyword, timestamp)) {
-    change.text -= before->getColumn(0).getInt64();
-    change.audio -= before->getColumn(1).getInt64();
-    change.exposures = 0;
-  }
-  if (Insert("exposureHistory",
-             {{"userId", Sql(userId)},
-              {"profileId", Sql(profileId)},
-              {"activityId", Sql(activityId)},
-              {"activityType", Sql(activityType)},
-              {"keyword", Sql(keyword)},
-              {"timestamp", timestamp},
-              {"seen", seen},
-              {"heard", heard}},
-             std::nullopt, true))
-    AddToWordCounts(profileId, keyword, timestamp, change);
+  Insert("exposureHistory",
+         {{"userId", Sql(userId)},
+          {"profileId", Sql(profileId)},
+          {"activityId", Sql(activityId)},
+          {"activityType", Sql(activityType)},
+          {"keyword", Sql(keyword)},
+          {"timestamp", timestamp},
+          {"seen", seen},
+          {"heard", heard}},
+         std::nullopt, true);
   if (int mask = static_cast<int>((type & 3) << 1); mask != 0) RemoveSchedules(profileId, keyword, mask);
 }
 
 void SharedDataManager::LogRecallAttempt(const OptText&, const OptText& userId, const OptText& profileId,
                                          const OptText& activityId, const OptText& activityType,
                                          const OptText& keyword, int64_t timestamp, bool correct) {
-  WriteBatch batch(db_);
   Insert("activityWords",
          {{"activityId", Sql(activityId)}, {"keyword", Sql(keyword)}, {"observedRecall", int64_t{1}}},
          std::nullopt, false, std::vector<std::string>{"activityId", "keyword"}, "`observedRecall` = 1");
-  WordCountsChange change{0, 0, 0, 1, int64_t{correct}};
-  if (auto before = Prepare(
-          "SELECT `correct` FROM `recallHistory` WHERE `profileId` = :profileId AND `keyword` = :keyword "
-          "AND `timestamp` = :timestamp");
-      FindRow(before, profileId, keyword, timestamp)) {
-    change.answers = 0;
-    change.correct -= before->getColumn(0).getInt64();
-  }
-  if (Insert("recallHistory",
-             {{"userId", Sql(userId)},
-              {"profileId", Sql(profileId)},
-              {"activityId", Sql(activityId)},
-              {"activityType", Sql(activityType)},
-              {"keyword", Sql(keyword)},
-              {"timestamp", timestamp},
-              {"correct", int64_t{correct}}},
-             std::nullopt, true))
-    AddToWordCounts(profileId, keyword, timestamp, change);
+  Insert("recallHistory",
+         {{"userId", Sql(userId)},
+          {"profileId", Sql(profileId)},
+          {"activityId", Sql(activityId)},
+          {"activityType", Sql(activityType)},
+          {"keyword", Sql(keyword)},
+          {"timestamp", timestamp},
+          {"correct", int64_t{correct}}},
+         std::nullopt, true);
   // Every expression of the update reads the row as it was before this answer.
   Insert("memoryModel",
          {{"userId", Sql(userId)},

@@ -120,18 +120,6 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
         "SELECT COUNT(DISTINCT t.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime FROM "
         "`exposureHistory` t INDEXED BY `exposureHistory_time`" +
         where.Sql() + " AND t.`keyword` IN (SELECT `keyword` FROM `programWords`" + words.Sql() + ")";
-  } else if (OneChild(profileId) && std::string_view(table) == "exposureHistory" && !from && !until &&
-             !userId && !latest) {
-    // Over the whole history a word counts when its last running total has an exposure: one seek
-    // per program word in the narrower table of totals.
-    Where words;
-    words.Equal("`program`", "program", program);
-    where.Merge(words);
-    sql =
-        "SELECT COUNT(*) AS result, NULL AS latestTime FROM (SELECT DISTINCT `keyword` FROM `programWords`" +
-        words.Sql() +
-        ") pw WHERE (SELECT c.`exposureCount` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND "
-        "c.`keyword` = pw.`keyword` ORDER BY c.`timestamp` DESC LIMIT 1) > 0";
   } else if (OneChild(profileId)) {
     // One profile's rows are keyed by keyword: each program word is one seek, not a pass over
     // every row of the history.

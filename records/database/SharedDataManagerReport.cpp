@@ -182,52 +182,6 @@ std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
       "mm AS (SELECT m.`keyword` AS keyword, m.`correct` AS correct, m.`streak` AS streak FROM `memoryModel` "
       "m" +
       m.Sql() + "), ";
-  if (OneChild(profileId) && !lessonNumber) {
-    // One child's counts over the range: the key's running totals at its end less those before its
-    // start, two seeks per word instead of a pass over the histories.
-    Where q;
-    q.Equal("pw.`program`", "program", programName).Equal("pw.`subprogram`", "subprogram", subprogram);
-    Where all;
-    for (const Where* w : {&s, &m, &q}) all.Merge(*w);
-    auto last = [&](const char* bound) {
-      return std::string(
-                 "(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND c.`keyword` "
-                 "= "
-                 "w.keyword") +
-             bound + " ORDER BY c.`timestamp` DESC LIMIT 1)";
-    };
-    const std::string diff =
-        "CASE WHEN h.`timestamp` IS NULL OR h.`timestamp` <= COALESCE(l.`timestamp`, "
-        "h.`timestamp` - 1) THEN 0 ELSE h.`{0}` - COALESCE(l.`{0}`, 0) END";
-    auto count = [&](const char* column) {
-      std::string text = diff;
-      for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
-        text.replace(at, 3, column);
-      return text;
-    };
-    std::string sql =
-        common + "w AS (SELECT DISTINCT pw.`keyword` AS keyword FROM `programWords` pw" + q.Sql() +
-        "), ends AS (SELECT w.keyword AS keyword, " + last(untilMs ? " AND c.`timestamp` <= :until" : "") +
-        " AS hi, " + (fromMs ? last(" AND c.`timestamp` < :from") : std::string("NULL")) +
-        " AS lo FROM w), "
-        "n AS (SELECT ends.keyword AS keyword, " +
-        count("exposureCount") + " AS exposureTotalCount, " + count("textCount") + " AS exposureTextCount, " +
-        count("audioCount") + " AS exposureAudioCount, " + count("quizCount") + " AS quizTotalCount, " +
-        count("correctCount") +
-        " AS quizCorrectCount FROM ends "
-        "LEFT JOIN `wordCounts` h ON h.`profileId` = :profileId AND h.`keyword` = ends.keyword AND "
-        "h.`timestamp` = ends.hi "
-        "LEFT JOIN `wordCounts` l ON l.`profileId` = :profileId AND l.`keyword` = ends.keyword AND "
-        "l.`timestamp` = ends.lo) "
-        // The memory model joins only words answered in the range, as over the histories.
-        "SELECT n.keyword AS word, n.*, mm.correct AS correctStreak, mm.streak AS streakLength, (sch.maxType "
-        "> 1) AS "
-        "scheduledForReteach FROM n LEFT JOIN sch ON sch.keyword = n.keyword LEFT JOIN mm ON mm.keyword = "
-        "n.keyword AND n.quizTotalCount > 0 ORDER BY n.keyword";
-    auto stmt = Prepare(sql);
-    stmt.Bind(all.Params());
-    return ReadWordStatistics(*stmt);
-  }
   Where e = Filter("e", profileId, std::nullopt, fromMs, untilMs);
   Where r = Filter("r", profileId, std::nullopt, fromMs, untilMs);
   Where q;
@@ -442,29 +396,10 @@ bool Like(std::string_view pattern, std::string_view text) {
 Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhonemeStatistics(
     const OptText& profileId, OptTime from, OptTime until) {
   auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
-  // Each keyword's answers in the range: one child's from the running totals (two seeks per word
-  // of the us pronunciations), otherwise from the answers themselves.
-  std::string sql;
+  // Each keyword's answers in the range.
   Where r = Filter("r", profileId, std::nullopt, fromMs, untilMs);
-  if (OneChild(profileId)) {
-    auto last = [](const char* bound) {
-      return std::string("(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND ") +
-             "c.`keyword` = k.keyword" + bound + " ORDER BY c.`timestamp` DESC LIMIT 1)";
-    };
-    sql =
-        "WITH k AS (SELECT DISTINCT `keyword` AS keyword FROM `ipa` WHERE `region` = 'us'), ends AS (SELECT "
-        "k.keyword AS keyword, " +
-        last(untilMs ? " AND c.`timestamp` <= :until" : "") + " AS hi, " +
-        (fromMs ? last(" AND c.`timestamp` < :from") : std::string("NULL")) +
-        " AS lo FROM k) SELECT ends.keyword, h.`correctCount` - COALESCE(l.`correctCount`, 0) AS c, "
-        "h.`quizCount` - COALESCE(l.`quizCount`, 0) AS n FROM ends JOIN `wordCounts` h ON h.`profileId` = "
-        ":profileId AND h.`keyword` = ends.keyword AND h.`timestamp` = ends.hi LEFT JOIN `wordCounts` l ON "
-        "l.`profileId` = :profileId AND l.`keyword` = ends.keyword AND l.`timestamp` = ends.lo "
-        "WHERE h.`quizCount` - COALESCE(l.`quizCount`, 0) > 0";
-  } else {
-    sql = "SELECT r.`keyword`, SUM(r.`correct`) AS c, COUNT(*) AS n FROM `recallHistory` r" + r.Sql() +
-          " GROUP BY r.`keyword`";
-  }
+  const std::string sql = "SELECT r.`keyword`, SUM(r.`correct`) AS c, COUNT(*) AS n FROM `recallHistory` r" +
+                          r.Sql() + " GROUP BY r.`keyword`";
   std::unordered_map<std::string, std::pair<int64_t, int64_t>> answers;  // keyword: right, wrong
   {
     auto stmt = Prepare(sql);

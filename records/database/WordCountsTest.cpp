@@ -1,5 +1,5 @@
-// The word statistics of one child come from running totals kept beside the histories; these
-// tests check them against sums over the history rows themselves.
+// The word statistics of one child, checked against sums over the history rows themselves for
+// events in any order, replaced rows and files of older builds.
 #include <map>
 #include <tuple>
 
@@ -145,7 +145,7 @@ TEST_F(WordCountsTest, TotalsMatchTheHistoriesWhateverTheOrderOfEvents) {
   };
   for (const auto& c : cases) {
     Open(Seeds());
-    db->Database().exec("DELETE FROM exposureHistory; DELETE FROM recallHistory; DELETE FROM wordCounts");
+    db->Database().exec("DELETE FROM exposureHistory; DELETE FROM recallHistory");
     exposures_.clear();
     answers_.clear();
     for (const auto& e : c.events) Log(e);
@@ -153,7 +153,7 @@ TEST_F(WordCountsTest, TotalsMatchTheHistoriesWhateverTheOrderOfEvents) {
   }
 }
 
-TEST_F(WordCountsTest, AFileWithoutTotalsGetsThemAtOpeningWithTheSameAnswers) {
+TEST_F(WordCountsTest, AnOlderFilesTableOfTotalsIsLeftAsItIsAndNeverRead) {
   for (const Event& e : std::vector<Event>{{false, "p", "w0", 30, kBoth},
                                            {false, "p", "w0", 10, kText},
                                            {true, "p", "w0", 20, 1},
@@ -162,19 +162,32 @@ TEST_F(WordCountsTest, AFileWithoutTotalsGetsThemAtOpeningWithTheSameAnswers) {
     Log(e);
   const auto whole = Actual(std::nullopt, std::nullopt), part = Actual(11, 29);
 
-  // A file of an older build: no totals table at all.
-  db->Database().exec("DROP TABLE wordCounts");
+  // An older build kept running totals beside the histories; these ones are wrong on purpose.
+  const std::string stale = "'p', 'w0', " + std::to_string(kT0 + 40) + ", 7, 7, 7, 7, 7";
+  db->Database().exec(
+      "CREATE TABLE wordCounts (`profileId` TEXT NOT NULL, `keyword` TEXT NOT NULL, `timestamp` INTEGER NOT "
+      "NULL, `textCount` INTEGER NOT NULL, `audioCount` INTEGER NOT NULL, `exposureCount` INTEGER NOT NULL, "
+      "`quizCount` INTEGER NOT NULL, `correctCount` INTEGER NOT NULL, PRIMARY KEY (`profileId`, `keyword`, "
+      "`timestamp`)) WITHOUT ROWID; INSERT INTO wordCounts VALUES (" +
+      stale + ")");
   Open(Seeds());
+  EXPECT_TRUE(db->CheckSucceeded());
   EXPECT_EQ(Actual(std::nullopt, std::nullopt), whole);
   EXPECT_EQ(Actual(11, 29), part);
+  EXPECT_EQ(db->GetWordsExposedCount("p", std::nullopt, std::string("sound"), std::nullopt, std::nullopt), 1);
 
-  // Rows that reached the histories past the totals (another writer of an older build).
+  // Rows that reached the histories past the manager count as soon as they are there.
   db->Database().exec("INSERT INTO exposureHistory VALUES ('u', 'p', NULL, NULL, 'w2', " +
                       std::to_string(kT0 + 15) + ", 1, 0)");
   exposures_[{"p", "w2", 15}] = kText;
-  Open(Seeds());
-  ExpectEveryRangeMatches("reopened");
-  EXPECT_EQ(Count("wordCounts"), 6);
+  ExpectEveryRangeMatches("rows written past the manager");
+  Log({false, "p", "w1", 25, kText});
+  Log({true, "p", "w2", 26, 1});
+  ExpectEveryRangeMatches("logged after reopening");
+  EXPECT_EQ(db->GetWordsExposedCount("p", std::nullopt, std::string("sound"), std::nullopt, std::nullopt), 3);
+  // The old table is neither written nor dropped.
+  EXPECT_EQ(Query("SELECT * FROM wordCounts"),
+            std::vector<std::string>{"p|w0|" + std::to_string(kT0 + 40) + "|7|7|7|7|7"});
 }
 
 TEST_F(WordCountsTest, StreakAndScheduleComeOnlyWithAnswersInTheRange) {
@@ -205,7 +218,7 @@ TEST_F(WordCountsTest, StreakAndScheduleComeOnlyWithAnswersInTheRange) {
   EXPECT_EQ(exposuresOnly["w0"].exposureTotalCount, 1);
 }
 
-TEST_F(WordCountsTest, ACopyOfTheFileHasTotalsOfItsOwnRows) {
+TEST_F(WordCountsTest, ACopyOfTheFileCountsTheRowsOfBothFiles) {
   Log({false, "p", "w0", 10, kText});
   Log({true, "p", "w0", 20, 1});
   const std::string copy = install.Folder() / "copy.sqlite";

@@ -114,6 +114,13 @@ bool ReadSpeakingStepFourChoice::Initialization(const Row& row) {
           FourChoices{i == 0, (*texts[j])[i], At(row.AffordanceSfx, i == 0 ? 1 : 2),
                       EngineExtension::LoadAudipClip(At(*audio[j], i), Manager()->SoundBundleName())});
   }
+  const std::string* recordingAudio[] = {&row.RecordingAudio1, &row.RecordingAudio2, &row.RecordingAudio3};
+  for (int j = 0; j < totalRound; ++j) {
+    auto& clip = recordingAudioClips_[static_cast<size_t>(j)];
+    clip = nullptr;
+    if (j == 0 && row.ReadSpeakingActivityMid == EmptyFirstRecordingClipRowKey) continue;
+    clip = EngineExtension::LoadAudipClip(*recordingAudio[j], Manager()->SoundBundleName());
+  }
   SettingInfoEachRound(0);
   return true;
 }

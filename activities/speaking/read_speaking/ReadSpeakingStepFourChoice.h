@@ -53,6 +53,8 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   static constexpr float AnswerPanelShift = 150.0f;
   static constexpr float HiddenPageY = 1170.0f;
   static constexpr const char* ServiceUnreachableText = "The speech service cannot be reached.";
+  // The row whose first round has an empty clip beside the child's recording.
+  static constexpr int EmptyFirstRecordingClipRowKey = 10008;
   // The recorder of this step: the clip is sized per attempt, the replay is on channel 0.
   static constexpr Speaking::RecordPolicy Recorder{
       .clipSeconds = 0, .autoStopSeconds = 0, .replayChannel = 0, .waitForReplay = true};
@@ -99,6 +101,11 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
 
   // What the tests and the scene read.
   const std::vector<FourChoices>& Choices(int round) const { return fourChoicesEachRound_[round]; }
+  // The clip of a round (0 to 2) that goes with the child's recording; none when it did not load
+  // and for the empty clip.
+  const std::shared_ptr<Engine::AudioClip>& RecordingClip(int round) const {
+    return recordingAudioClips_[static_cast<size_t>(round)];
+  }
   const std::vector<Engine::Ref<ReadSpeakingQuizTextObject>>& QuizObjects() const { return quizObjects_; }
   const FourChoices& CurrentAnswerChoice() const { return currentAnswerChoice_; }
   bool IsRecording() const { return isRecording_; }
@@ -147,6 +154,8 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<ReadSpeakingQuizTextObject>> quizObjects_;
   std::vector<std::vector<FourChoices>> fourChoicesEachRound_ =
       std::vector<std::vector<FourChoices>>(totalRound);
+  std::vector<std::shared_ptr<Engine::AudioClip>> recordingAudioClips_ =
+      std::vector<std::shared_ptr<Engine::AudioClip>>(totalRound);
   FourChoices currentAnswerChoice_;
   Speaking::RecordCycle cycle_;
   bool isPlayAble_ = false, isRecording_ = false, isMicAllowed_ = false;

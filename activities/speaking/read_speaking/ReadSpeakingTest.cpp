@@ -4,7 +4,10 @@
 
 #include "activities/common/ScreenShapesTest.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
@@ -62,6 +65,60 @@ TEST_F(ReadSpeakingTest, RowsThatCannotPlayAreRefused) {
     StepSeconds(3);
     EXPECT_FALSE(m->introEnded()) << set;
     EXPECT_TRUE(m->VideoID().empty() || m->StreamingURL().empty()) << set;
+  }
+}
+
+// The clip of each round that goes with the child's recording is loaded when the scene starts, from
+// the activity's sounds: none for row 10008's first round, whatever it names; a name that does not
+// load is logged and the scene plays on.
+TEST_F(ReadSpeakingTest, TheRecordingClipsOfTheRoundsAreLoadedAtTheStart) {
+  struct Case {
+    const char* set;  // on the sample row, or nothing
+    int key;
+    std::vector<const char*> clips;  // by round; nullptr for none
+    const char* logged;              // the missing clip's path, or nothing
+  };
+  for (const auto& c : std::vector<Case>{
+           {nullptr, 10001, {"passage_01", "passage_02", "passage_03"}, nullptr},
+           {"read_speaking_activity_mid = 10008", 10008, {nullptr, "passage_02", "passage_03"}, nullptr},
+           {"read_speaking_activity_mid = 10008, recording_audio_1 = 'no_such_clip', recording_audio_3 = "
+            "'passage_01'",
+            10008,
+            {nullptr, "passage_02", "passage_01"},
+            nullptr},
+           {"recording_audio_2 = 'no_such_clip'",
+            10001,
+            {"passage_01", nullptr, "passage_03"},
+            "not load Resources : Sounds_read_speaking_activity/no_such_clip"}}) {
+    SCOPED_TRACE(c.set ? c.set : "the sample row");
+    if (c.set)
+      ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableReadSpeakingActivity>(
+          "read_speaking_activity", c.set));
+    Engine::LogCapture logs;
+    ActivityTest::OpenScene("Read_speaking_scene", 103, c.key);
+    auto* m = ReadSpeakingGameManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->refused());
+    ASSERT_NE(m->MasterInfo(), nullptr);
+    EXPECT_EQ(m->MasterInfo()->ReadSpeakingActivityMid, c.key);
+    for (int round = 0; round < 3; ++round) {
+      const auto& clip = StepOf(m)->RecordingClip(round);
+      const char* name = c.clips[static_cast<size_t>(round)];
+      if (!name) {
+        EXPECT_EQ(clip, nullptr) << round;
+        continue;
+      }
+      ASSERT_NE(clip, nullptr) << round;
+      auto expected =
+          Engine::Resources::Load<Engine::AudioClip>(std::string("Sounds_read_speaking_activity/") + name);
+      ASSERT_NE(expected, nullptr) << name;
+      EXPECT_EQ(clip->name(), expected->name()) << round;
+      EXPECT_GT(clip->length(), 0.0f) << round;
+    }
+    EXPECT_EQ(logs.Count(Engine::LogType::Error, "not load Resources"), c.logged ? 1 : 0);
+    if (c.logged) EXPECT_TRUE(logs.Contains(c.logged));
+    // The intro then plays as ever.
+    EXPECT_TRUE(StepUntil([m] { return m->introEnded(); }, 30));
   }
 }
 
