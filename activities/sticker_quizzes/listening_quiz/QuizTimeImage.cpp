@@ -93,6 +93,15 @@ void QuizTimeImage::PlayKeySound() {
   m->PlayCurrentKeywodSound();
 }
 
+void QuizTimeImage::ApplyQuestionData() {
+  auto sprite = Engine::Resources::Load<Engine::Sprite>(imagePath);
+  if (!sprite) {
+    Debug::LogWarning("sprite is null");
+    return;
+  }
+  if (answerImage) answerImage->SetSprite(sprite);
+}
+
 void QuizTimeImage::OnPointerClickDelegate() {
   auto* m = game.Get();
   if (m && m->CanTouch()) PlayKeySound();

@@ -32,6 +32,11 @@ std::string QuizTimeLetter::LetterPicture(const std::string& resPath, char c) {
   return name;
 }
 
+int QuizTimeLetter::GetLetterIndexInWord(const std::string& word, const std::string& text) {
+  auto at = word.find(text);
+  return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
 void QuizTimeLetter::Initialize() {
   ResetUI();
   Engine::Ref<QuizTimeLetter> self = this;
@@ -73,9 +78,7 @@ void QuizTimeLetter::SetQuestionData() {
     auto p =
         list.size() == 1 ? 0 : static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())));
     const std::string& entry = list[p];
-    auto at = r->Keyword.find(entry);
-    quests.push_back(
-        {entry, at == std::string::npos ? -1 : static_cast<int>(at), p < sounds.size() ? sounds[p] : ""});
+    quests.push_back({entry, GetLetterIndexInWord(r->Keyword, entry), p < sounds.size() ? sounds[p] : ""});
     answerLetterCount = static_cast<int>(entry.size());
     for (auto pos = w.find(entry); !entry.empty() && pos != std::string::npos; pos = w.find(entry, pos + 1))
       w.replace(pos, entry.size(), "@");
@@ -138,7 +141,6 @@ void QuizTimeLetter::BuildRow() {
       drop->OnDropAnswer = [self](int position, const std::string& text) {
         if (!self || text.size() != 1) return;
         self->AddLetter(text[0], position);
-        self->LayOutRow();
       };
       drop->onTap = [self] {
         if (self) self->OnPointerClickDelegateForLetter();
@@ -147,25 +149,6 @@ void QuizTimeLetter::BuildRow() {
     blankOjbects.push_back(copy);
     ++j;
   }
-  LayOutRow();
-}
-
-void QuizTimeLetter::LayOutRow() {
-  if (!layoutParent) return;
-  // Side by side, centred on the row.
-  constexpr float gap = 10;
-  float total = 0;
-  int n = layoutParent->childCount();
-  for (int i = 0; i < n; ++i)
-    if (auto* rect = RectOf(layoutParent->GetChild(i)->gameObject()))
-      total += rect->sizeDelta().x + (i ? gap : 0);
-  float x = -total / 2;
-  for (int i = 0; i < n; ++i)
-    if (auto* rect = RectOf(layoutParent->GetChild(i)->gameObject())) {
-      float width = rect->sizeDelta().x;
-      rect->SetAnchoredPosition({x + width / 2, 0});
-      x += width + gap;
-    }
 }
 
 Engine::Routine QuizTimeLetter::ShowOutline() {
