@@ -6,6 +6,7 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/anim/Animator.h"
@@ -103,7 +104,7 @@ Engine::Routine StickerQuizColorSelect::SetColorImage(std::function<void()> onFi
     if (Engine::Random::Range(0, 2) == 0) button->transform()->SetAsFirstSibling();
     RegistButtonEvent(button->GetComponent<Engine::EventTrigger>());
     if (auto* image = button->GetComponent<Engine::Image>()) {
-      image->SetSprite(Engine::Resources::Load<Engine::Sprite>(m->colorFolderName + "/" + images[i]));
+      image->SetSprite(::Resources::Load<Engine::Sprite>(m->colorFolderName + "/" + images[i]));
       image->SetEnabled(false);
     }
   }
@@ -163,8 +164,8 @@ Engine::Routine StickerQuizColorSelect::SetQuizView(std::function<void()> onFini
   const std::string& sound = audioQuest[static_cast<size_t>(selectCount)];
   EngineExtension::PlaySound(sound, StickerQuizColorManager::colorSoundName, false, 0);
   CommonDataCollectionManager::AudioPlayed(audioTextDC[static_cast<size_t>(selectCount)]);
-  auto clip = Engine::Resources::Load<Engine::AudioClip>(
-      std::string(StickerQuizColorManager::colorSoundName) + "/" + sound);
+  auto clip = ::Resources::Load<Engine::AudioClip>(std::string(StickerQuizColorManager::colorSoundName) +
+                                                   "/" + sound);
   if (clip) co_await Engine::WaitForSeconds(clip->length());
   if (onFinish) onFinish();
 }

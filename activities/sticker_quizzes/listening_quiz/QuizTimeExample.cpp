@@ -7,6 +7,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
@@ -45,7 +46,7 @@ void QuizTimeExample::SetAnswer(const QuizTimeHelper::AnswerInfo& info) {
 void QuizTimeExample::SetSprite() {
   auto* m = game.Get();
   if (!m) return;
-  auto sprite = Engine::Resources::Load<Engine::Sprite>(m->quizTimeResPath + "/" + quizAnswer.spriteName);
+  auto sprite = ::Resources::Load<Engine::Sprite>(m->quizTimeResPath + "/" + quizAnswer.spriteName);
   if (!sprite) Debug::LogWarning(Engine::Format("No sprite name : {0}", quizAnswer.spriteName));
   if (!image) image = GetComponent<Engine::Image>();
   if (!image) return;

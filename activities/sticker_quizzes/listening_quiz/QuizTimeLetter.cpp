@@ -8,6 +8,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
@@ -98,7 +99,7 @@ void QuizTimeLetter::AddLetter(char c, int siblingIndex) {
   copy->SetActive(true);
   if (siblingIndex >= 0) copy->transform()->SetSiblingIndex(siblingIndex);
   auto* image = copy->GetComponent<Engine::Image>();
-  auto sprite = Engine::Resources::Load<Engine::Sprite>(LetterPicture(m->quizTimeResPath, c));
+  auto sprite = ::Resources::Load<Engine::Sprite>(LetterPicture(m->quizTimeResPath, c));
   if (!sprite) {
     Debug::LogWarning("No letter image");
   } else if (image) {

@@ -4,6 +4,7 @@
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReManager.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
 #include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -103,8 +104,8 @@ void StickerQuizShapeReQuest::SetAnswerImage(bool show) {
     auto* m = game.Get();
     std::string name = m && m->Stage() ? m->Stage()->GetCurrentAnswerInfo().spriteName : "";
     image->SetSprite(nullptr);
-    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(
-        std::string(StickerQuizShapeReManager::StageName) + "/" + name));
+    image->SetSprite(
+        ::Resources::Load<Engine::Sprite>(std::string(StickerQuizShapeReManager::StageName) + "/" + name));
   }
   Show(image.Get(), show);
 }
