@@ -182,7 +182,7 @@ void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
   m->palette = palette;
 }
 
-void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
+void BuildPainting(ColoringManager* m, Engine::Transform* canvas, bool board) {
   auto* area = Kit::Rect("PaintingArea", canvas, {60, 0}, {320, 320});
   // The sheet's card, its rim showing round the paint.
   auto* back = Kit::Image("PaperBack", area, {}, {380, 380});
@@ -228,7 +228,8 @@ void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   auto* planesRoot = Kit::Rect("Planes", canvas, {60, 0}, {320, 320});
   for (int i = 0; i < kPlaneCount; ++i) {
     auto* planeObject = GameObject::Create(Engine::Format("Plane{0}", i), planesRoot);
-    auto* plane = planeObject->AddComponent<ColoringPlane>();
+    auto* plane = board ? planeObject->AddComponent<Zentri::ColorsColoringPlane>()
+                        : planeObject->AddComponent<ColoringPlane>();
     plane->brushCamera = camera;
     plane->rawImage = live;
     plane->rawImageOutline = outline;
@@ -243,9 +244,11 @@ void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   }
 }
 
-void BuildHints(ColoringManager* m, Engine::Transform* canvas) {
+void BuildHints(ColoringManager* m, Engine::Transform* canvas, bool board) {
   auto* hints = Kit::Rect("CrayonHints", canvas, {}, {1000, 500});
-  auto* affordance = hints->gameObject()->AddComponent<ColoringAffordance>();
+  ColoringAffordance* affordance = board
+                                       ? hints->gameObject()->AddComponent<Zentri::ColorsColoringAffordance>()
+                                       : hints->gameObject()->AddComponent<ColoringAffordance>();
   for (int i = 1; i < 12; ++i) {
     auto* image = Kit::Image(Engine::Format("Hint{0}", i), hints,
                              {330, 205.0f - 37.0f * static_cast<float>(i)}, {26, 26});
@@ -261,7 +264,9 @@ void BuildHints(ColoringManager* m, Engine::Transform* canvas) {
   auto* tutorialObject = Kit::Rect("Tutorial", canvas, {60, 0}, {90, 90});
   auto* hand = Kit::Image("TutorialHand", tutorialObject, {}, {90, 90});
   hand->raycastTarget = false;
-  auto* tutorial = tutorialObject->gameObject()->AddComponent<ColoringTutorial>();
+  ColoringTutorial* tutorial =
+      board ? tutorialObject->gameObject()->AddComponent<Zentri::ColorsColoringTutorial>()
+            : tutorialObject->gameObject()->AddComponent<ColoringTutorial>();
   tutorial->root = hand->gameObject();
   tutorial->animator = HandAnimator(hand->gameObject());
   hand->gameObject()->SetActive(false);
@@ -302,7 +307,7 @@ void Build(const ColoringKind& kind) {
   auto* board = Kit::Rect("Board", canvas, {}, {400, 400});
   board->SetLocalPosition(m->BoardPos);
   m->board = board;
-  BuildPainting(m, canvas);
+  BuildPainting(m, canvas, kind.board);
   if (kind.board) {
     auto* rects = Kit::Rect("Rects", canvas, {-100, 0}, {600, 200});
     m->rectRoot = rects;
@@ -313,7 +318,7 @@ void Build(const ColoringKind& kind) {
     else
       BuildPalette<Zentri::ColoringPalette>(m, canvas);
   }
-  BuildHints(m, canvas);
+  BuildHints(m, canvas, kind.board);
   if (kind.board) {
     // No crayon hints: the guide lines of the board are the prompt; the hand starts over the board.
     for (auto& image : m->affordance->images)

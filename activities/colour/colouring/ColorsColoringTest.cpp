@@ -198,8 +198,10 @@ TEST_F(ColorsColoringTest, ATouchDuringTheTutorialHidesTheHandAtOnceAndDropsItsC
   *PlayState::isTutorial = true;
   Open();
   ASSERT_TRUE(StepUntil(Painting, 10));
-  auto* tutorial = M()->tutorial.Get();
+  auto* tutorial = dynamic_cast<Zentri::ColorsColoringTutorial*>(M()->tutorial.Get());
+  ASSERT_NE(tutorial, nullptr);
   ASSERT_EQ(tutorial->targets.size(), 3u);
+  EXPECT_EQ(tutorial->stateInfoName, "ColorsColoringTutorial");
   ASSERT_TRUE(StepUntil([&] { return tutorial->root->activeSelf(); }, 12));
   StepSeconds(0.5f);
   const auto c = ActivityTest::At(Item(0)->gameObject());
@@ -211,6 +213,32 @@ TEST_F(ColorsColoringTest, ATouchDuringTheTutorialHidesTheHandAtOnceAndDropsItsC
   Engine::Input::TouchUp(0);
   StepSeconds(3);
   EXPECT_FALSE(tutorial->root->activeSelf());
+}
+
+// The board's prompt blinks only the current rect's guide line and leaves it shown after the
+// flicker and after a stop.
+TEST_F(ColorsColoringTest, TheIdlePromptBlinksTheCurrentGuideLineAndLeavesItShown) {
+  Open();
+  ASSERT_TRUE(StepUntil(Painting, 10));
+  auto* affordance = dynamic_cast<Zentri::ColorsColoringAffordance*>(M()->affordance.Get());
+  ASSERT_NE(affordance, nullptr);
+  EXPECT_EQ(affordance->FindCurrent(), M()->index);
+  auto* line = Item(M()->index)->guideLine->gameObject();
+  ASSERT_TRUE(StepUntil([&] { return affordance->flickering(); }, 12));
+  bool hidden = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        hidden = hidden || !line->activeSelf();
+        return !affordance->flickering();
+      },
+      5));
+  EXPECT_TRUE(hidden) << "the guide line blinks";
+  EXPECT_TRUE(line->activeSelf());
+  for (int i = 0; i < static_cast<int>(M()->rects->Items().size()); ++i)
+    if (i != M()->index) EXPECT_FALSE(Item(i)->guideLine->gameObject()->activeSelf()) << i;
+  affordance->Stop();
+  EXPECT_FALSE(affordance->IsEnable());
+  EXPECT_TRUE(line->activeSelf());
 }
 
 TEST_F(ColorsColoringTest, WithoutItsBoardTheColouringStopsBeforeTheIntro) {
