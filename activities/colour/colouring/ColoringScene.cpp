@@ -142,10 +142,20 @@ void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
 void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
   auto* root = Kit::Rect("Palette", canvas, {380, 0}, {120, 300});
   auto* palette = root->gameObject()->AddComponent<Zentri::ColorsColoringPalette>();
+  // The colours' resting and raised crayons, kept off: the slots take their pictures.
+  auto* entries = Kit::Rect("Colors", root, {}, {80, 36});
+  entries->gameObject()->SetActive(false);
   for (int i = 0; i < 12; ++i) {
     PaletteBase::Palette entry;
     entry.type = i;
     entry.color = kCrayons[i];
+    for (bool raised : {false, true}) {
+      auto* crayon =
+          Kit::Image(Engine::Format(raised ? "CrayonUp{0}" : "Crayon{0}", i), entries, {}, {80, 36});
+      crayon->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
+      crayon->SetColor(kCrayons[i]);
+      (raised ? entry.obj_up : entry.obj) = crayon->gameObject();
+    }
     palette->palettes.push_back(entry);
   }
   for (int s = 0; s < 4; ++s) {
