@@ -72,9 +72,16 @@ Engine::Routine ColoringAffordance::DelayFlickOutline() {
     co_await Engine::WaitForEndOfFrame();
     isEnable = true;
   } else {
-    Display(guideLines);
+    FinishFlickOutline();
     co_await Engine::WaitForEndOfFrame();
   }
+  flicker_ = {};
+}
+
+void ColoringAffordance::FinishFlickOutline() { Display(false); }
+
+void ColoringAffordance::CancelFlicker() {
+  if (flicker_) StopRoutine(flicker_);
   flicker_ = {};
 }
 
@@ -94,11 +101,6 @@ void ColoringAffordance::Display(bool isShow) {
     return;
   }
   const int current = FindCurrent();
-  if (guideLines) {
-    if (current >= 0 && current < static_cast<int>(images.size()) && images[static_cast<size_t>(current)])
-      images[static_cast<size_t>(current)]->gameObject()->SetActive(isShow);
-    return;
-  }
   for (int p = 0; p < static_cast<int>(images.size()); ++p)
     if (p != current && images[static_cast<size_t>(p)])
       images[static_cast<size_t>(p)]->gameObject()->SetActive(isShow);
@@ -111,7 +113,6 @@ void ColoringAffordance::DisplayHide() {
 
 int ColoringAffordance::FindCurrent() const {
   auto* m = host.Get();
-  if (guideLines) return m ? m->index : -1;
   return m && m->Palette() ? m->Palette()->index - 1 : -1;
 }
 
@@ -121,13 +122,12 @@ void ColoringAffordance::ResetValue() {
     currentFocusCount = 0;
     DisplayHide();
   } else {
-    Display(guideLines);
+    Display(false);
   }
 }
 
 void ColoringAffordance::Stop() {
-  if (flicker_) StopRoutine(flicker_);
-  flicker_ = {};
+  CancelFlicker();
   if (IsRhyme(host)) {
     ResetValue();
     isEnable = false;
@@ -135,7 +135,7 @@ void ColoringAffordance::Stop() {
   }
   isEnable = false;
   increaseDeltaTime = 0;
-  Display(guideLines);
+  Display(false);
 }
 
 // ---- assistance ----
@@ -339,46 +339,19 @@ void ColoringTutorial::Awake() {
   if (root) root->SetActive(false);
 }
 
-void ColoringTutorial::Init(const std::vector<Engine::Vector3>& poses) {
-  targets = poses;
-  stateInfoName = "ColorsColoringTutorial";
-  if (root) defaultPos = root->transform()->localPosition();
-}
-
 void ColoringTutorial::Play(std::function<void()> callback) {
   finishAction = std::move(callback);
   if (root) root->SetActive(true);
-  if (targets.empty() || !root) return StartHand();
-  moving_ = true;
-  Engine::Ref<ColoringTutorial> self = this;
-  Engine::TweenLocalMove(root->transform(), targets[0], Duration)
-      .SetEase(Engine::Ease::InQuart)
-      .OnComplete([self] {
-        if (self && self->moving_) self->StartHand();
-      });
-}
-
-void ColoringTutorial::StartHand() {
-  moving_ = false;
   isPlay = true;
-  if (animator && !targets.empty()) animator->Play(stateInfoName, 0, 0);
   if (animator) animator->SetTrigger("Play");
 }
 
 void ColoringTutorial::Update() {
   auto* m = host.Get();
-  if (!targets.empty() && m && !m->isTutorial && (isPlay || moving_)) {
-    // A touch on the board: the hand goes at once and its callback is dropped.
-    isPlay = false;
-    moving_ = false;
-    if (root) root->SetActive(false);
-    return;
-  }
   if (!isPlay || !animator || !m || !m->isTutorial) return;
   auto state = animator->GetCurrentAnimatorStateInfo(0);
   if (!state.IsName(stateInfoName) || state.normalizedTime < 0.95f) return;
   isPlay = false;
-  if (!targets.empty() && root) root->transform()->SetLocalPosition(defaultPos);
   if (finishAction) {
     if (!IsRhyme(host) && root) root->SetActive(false);
     auto callback = finishAction;
@@ -387,3 +360,91 @@ void ColoringTutorial::Update() {
 }
 
 }  // namespace Colouring
+
+namespace Zentri {
+
+// ---- the colours board's prompt ----
+
+void ColorsColoringAffordance::InitWithImages(const std::vector<Engine::Ref<Engine::Image>>& lines) {
+  images = lines;
+}
+
+int ColorsColoringAffordance::FindCurrent() const {
+  auto* m = host.Get();
+  return m ? m->index : -1;
+}
+
+void ColorsColoringAffordance::Display(bool isShow) {
+  const int current = FindCurrent();
+  if (current >= 0 && current < static_cast<int>(images.size()) && images[static_cast<size_t>(current)])
+    images[static_cast<size_t>(current)]->gameObject()->SetActive(isShow);
+}
+
+void ColorsColoringAffordance::ResetValue() {
+  increaseDeltaTime = 0;
+  Display(true);
+}
+
+void ColorsColoringAffordance::Stop() {
+  isEnable = false;
+  increaseDeltaTime = 0;
+  CancelFlicker();
+  Display(true);
+}
+
+void ColorsColoringAffordance::FinishFlickOutline() { Display(true); }
+
+// ---- the colours board's hand ----
+
+void ColorsColoringTutorial::Awake() {
+  ColoringTutorial::Awake();
+  stateInfoName = "ColorsColoringTutorial";
+  if (root) defaultPos = root->transform()->localPosition();
+}
+
+void ColorsColoringTutorial::Init(const std::vector<Engine::Vector3>& poses) { targets = poses; }
+
+void ColorsColoringTutorial::Play(std::function<void()> callback) {
+  finishAction = std::move(callback);
+  if (!root) return;
+  root->SetActive(true);
+  if (targets.empty()) return;
+  moving_ = true;
+  Engine::Ref<ColorsColoringTutorial> self = this;
+  Engine::TweenLocalMove(root->transform(), targets[0], Duration)
+      .SetEase(Engine::Ease::InQuart)
+      .OnComplete([self] {
+        if (!self || !self->moving_) return;
+        self->moving_ = false;
+        self->isPlay = true;
+        if (self->animator) {
+          self->animator->Play(self->stateInfoName, 0, -1);
+          self->animator->SetTrigger("Play");
+        }
+      });
+}
+
+void ColorsColoringTutorial::Update() {
+  auto* m = host.Get();
+  if (!(isPlay || moving_) || !animator || !m) return;
+  if (!m->isTutorial) {
+    // A touch on the board, also while the hand is on its way: it goes at once and its callback
+    // is dropped.
+    isPlay = false;
+    moving_ = false;
+    if (root) root->SetActive(false);
+    return;
+  }
+  if (!isPlay) return;
+  auto state = animator->GetCurrentAnimatorStateInfo(0);
+  if (!state.IsName(stateInfoName) || state.normalizedTime < 0.95f) return;
+  if (root) root->transform()->SetLocalPosition(defaultPos);
+  isPlay = false;
+  if (finishAction) {
+    if (root) root->SetActive(false);
+    auto callback = finishAction;
+    callback();
+  }
+}
+
+}  // namespace Zentri

@@ -30,28 +30,25 @@ class ColoringAffordance : public Engine::MonoBehaviour {
   float delay = 0.5f;
   int currentFocusCount = 0;
   bool isEnable = false;
-  // The colours board: the images are the rects' guide lines; only the current one blinks and
-  // it stays shown otherwise.
-  bool guideLines = false;
 
-  void InitWithImages(const std::vector<Engine::Ref<Engine::Image>>& lines) {
-    images = lines;
-    guideLines = true;
-  }
+  virtual void InitWithImages(const std::vector<Engine::Ref<Engine::Image>>& lines) { images = lines; }
   // Rhyme: enables the prompt.
   void Init() { isEnable = true; }
   bool IsEnable() const { return isEnable; }
   // Zentri: false stops and hides the prompt.
   void SetIsEnable(bool enable);
-  void ResetValue();
-  void Stop();
-  void Display(bool isShow);
+  virtual void ResetValue();
+  virtual void Stop();
+  virtual void Display(bool isShow);
   void DisplayHide();
-  int FindCurrent() const;
+  virtual int FindCurrent() const;
+  // The end of a flicker.
+  virtual void FinishFlickOutline();
   bool flickering() const { return static_cast<bool>(flicker_); }
 
  protected:
   void Update() override;
+  void CancelFlicker();
 
  private:
   Engine::Routine DelayFlickOutline();
@@ -125,21 +122,48 @@ class ColoringTutorial : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> root;
   bool isPlay = false;
   std::function<void()> finishAction;
-  // The colours board: the hand moves to the first rect before it plays.
+
+  // The hand's targets (none here).
+  virtual void Init(const std::vector<Engine::Vector3>&) {}
+  virtual void Play(std::function<void()> callback);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+}  // namespace Colouring
+
+namespace Zentri {
+
+// The colours board's prompt: the current rect's guide line blinks and otherwise stays shown.
+class ColorsColoringAffordance : public Colouring::ColoringAffordance {
+ public:
+  void InitWithImages(const std::vector<Engine::Ref<Engine::Image>>& lines) override;
+  void ResetValue() override;
+  void Stop() override;
+  int FindCurrent() const override;
+  void Display(bool isShow) override;
+  void FinishFlickOutline() override;
+};
+
+// The colours board's hand: it moves to the first rect, then plays.
+class ColorsColoringTutorial : public Colouring::ColoringTutorial {
+ public:
   float Duration = 1;
   Engine::Vector3 defaultPos{};
   std::vector<Engine::Vector3> targets;
 
-  void Init(const std::vector<Engine::Vector3>& poses);
-  void Play(std::function<void()> callback);
+  void Init(const std::vector<Engine::Vector3>& poses) override;
+  void Play(std::function<void()> callback) override;
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
-  void StartHand();
+  // On its way to the first rect.
   bool moving_ = false;
 };
 
-}  // namespace Colouring
+}  // namespace Zentri

@@ -13,13 +13,17 @@
 #include "platform/anim/Easing.h"
 #include "platform/runtime/Math.h"
 
+namespace Zentri {
+class ColorsColoringRect;
+}  // namespace Zentri
+
 namespace Colouring {
 
 enum class ColoringFamily { Rhyme, Zentri };
 
 class PaletteBase;
 class ColoringAffordance;
-class ColorsColoringRect;
+using Zentri::ColorsColoringRect;
 
 class ColoringHost : public virtual Activities::SoundPort {
  public:

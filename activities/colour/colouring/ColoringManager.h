@@ -23,6 +23,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace Zentri {
+class ColorsColoringRects;
+class ColorsColoringRect;
+}  // namespace Zentri
+
 namespace Colouring {
 
 class ColoringPlane;
@@ -32,8 +37,8 @@ class ColoringAffordance;
 class ColoringAssistance;
 class ColoringDirection3D;
 class ColoringTutorial;
-class ColorsColoringRects;
-class ColorsColoringRect;
+using Zentri::ColorsColoringRect;
+using Zentri::ColorsColoringRects;
 
 // What sets one colouring kind apart.
 struct ColoringKind {

@@ -119,10 +119,15 @@ void ColorsColoringPalette::InitWithPaletteColors(std::function<void(Engine::Col
     const auto* entry = FindPalette(types[s - 1]);
     if (!entry) continue;
     auto raised = crayonUps.size() > s ? crayonUps[s] : Engine::Ref<Engine::Image>{};
-    for (auto* image : {crayons[s].Get(), raised.Get()}) {
-      if (!image) continue;
-      image->SetColor(entry->color);
-    }
+    // The entry's resting and raised pictures, as they are drawn.
+    auto take = [entry](const Engine::Ref<Engine::GameObject>& from, Engine::Image* to) {
+      if (!to) return;
+      auto* picture = from ? from->GetComponent<Engine::Image>() : nullptr;
+      if (picture) to->SetSprite(picture->sprite());
+      to->SetColor(picture ? picture->color() : entry->color);
+    };
+    take(entry->obj, crayons[s].Get());
+    take(entry->obj_up, raised.Get());
     if (crayons[s]) crayons[s]->gameObject()->SetActive(true);
     if (s < buttons.size() && buttons[s]) buttons[s]->Apply(entry->type);
     buttonMap[entry->type] = static_cast<int>(s);

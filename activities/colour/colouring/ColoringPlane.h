@@ -68,3 +68,10 @@ class ColoringPlane : public Engine::MonoBehaviour {
 };
 
 }  // namespace Colouring
+
+namespace Zentri {
+
+// A plane of the colours board: it takes a rect's masks and widgets.
+class ColorsColoringPlane : public Colouring::ColoringPlane {};
+
+}  // namespace Zentri

@@ -142,10 +142,20 @@ void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
 void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
   auto* root = Kit::Rect("Palette", canvas, {380, 0}, {120, 300});
   auto* palette = root->gameObject()->AddComponent<Zentri::ColorsColoringPalette>();
+  // The colours' resting and raised crayons, kept off: the slots take their pictures.
+  auto* entries = Kit::Rect("Colors", root, {}, {80, 36});
+  entries->gameObject()->SetActive(false);
   for (int i = 0; i < 12; ++i) {
     PaletteBase::Palette entry;
     entry.type = i;
     entry.color = kCrayons[i];
+    for (bool raised : {false, true}) {
+      auto* crayon =
+          Kit::Image(Engine::Format(raised ? "CrayonUp{0}" : "Crayon{0}", i), entries, {}, {80, 36});
+      crayon->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
+      crayon->SetColor(kCrayons[i]);
+      (raised ? entry.obj_up : entry.obj) = crayon->gameObject();
+    }
     palette->palettes.push_back(entry);
   }
   for (int s = 0; s < 4; ++s) {
@@ -182,7 +192,7 @@ void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
   m->palette = palette;
 }
 
-void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
+void BuildPainting(ColoringManager* m, Engine::Transform* canvas, bool board) {
   auto* area = Kit::Rect("PaintingArea", canvas, {60, 0}, {320, 320});
   // The sheet's card, its rim showing round the paint.
   auto* back = Kit::Image("PaperBack", area, {}, {380, 380});
@@ -228,7 +238,8 @@ void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   auto* planesRoot = Kit::Rect("Planes", canvas, {60, 0}, {320, 320});
   for (int i = 0; i < kPlaneCount; ++i) {
     auto* planeObject = GameObject::Create(Engine::Format("Plane{0}", i), planesRoot);
-    auto* plane = planeObject->AddComponent<ColoringPlane>();
+    auto* plane = board ? planeObject->AddComponent<Zentri::ColorsColoringPlane>()
+                        : planeObject->AddComponent<ColoringPlane>();
     plane->brushCamera = camera;
     plane->rawImage = live;
     plane->rawImageOutline = outline;
@@ -243,9 +254,11 @@ void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   }
 }
 
-void BuildHints(ColoringManager* m, Engine::Transform* canvas) {
+void BuildHints(ColoringManager* m, Engine::Transform* canvas, bool board) {
   auto* hints = Kit::Rect("CrayonHints", canvas, {}, {1000, 500});
-  auto* affordance = hints->gameObject()->AddComponent<ColoringAffordance>();
+  ColoringAffordance* affordance = board
+                                       ? hints->gameObject()->AddComponent<Zentri::ColorsColoringAffordance>()
+                                       : hints->gameObject()->AddComponent<ColoringAffordance>();
   for (int i = 1; i < 12; ++i) {
     auto* image = Kit::Image(Engine::Format("Hint{0}", i), hints,
                              {330, 205.0f - 37.0f * static_cast<float>(i)}, {26, 26});
@@ -261,7 +274,9 @@ void BuildHints(ColoringManager* m, Engine::Transform* canvas) {
   auto* tutorialObject = Kit::Rect("Tutorial", canvas, {60, 0}, {90, 90});
   auto* hand = Kit::Image("TutorialHand", tutorialObject, {}, {90, 90});
   hand->raycastTarget = false;
-  auto* tutorial = tutorialObject->gameObject()->AddComponent<ColoringTutorial>();
+  ColoringTutorial* tutorial =
+      board ? tutorialObject->gameObject()->AddComponent<Zentri::ColorsColoringTutorial>()
+            : tutorialObject->gameObject()->AddComponent<ColoringTutorial>();
   tutorial->root = hand->gameObject();
   tutorial->animator = HandAnimator(hand->gameObject());
   hand->gameObject()->SetActive(false);
@@ -302,7 +317,7 @@ void Build(const ColoringKind& kind) {
   auto* board = Kit::Rect("Board", canvas, {}, {400, 400});
   board->SetLocalPosition(m->BoardPos);
   m->board = board;
-  BuildPainting(m, canvas);
+  BuildPainting(m, canvas, kind.board);
   if (kind.board) {
     auto* rects = Kit::Rect("Rects", canvas, {-100, 0}, {600, 200});
     m->rectRoot = rects;
@@ -313,7 +328,7 @@ void Build(const ColoringKind& kind) {
     else
       BuildPalette<Zentri::ColoringPalette>(m, canvas);
   }
-  BuildHints(m, canvas);
+  BuildHints(m, canvas, kind.board);
   if (kind.board) {
     // No crayon hints: the guide lines of the board are the prompt; the hand starts over the board.
     for (auto& image : m->affordance->images)

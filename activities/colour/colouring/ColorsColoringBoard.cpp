@@ -2,7 +2,7 @@
 
 #include "activities/colour/colouring/ColoringHost.h"
 
-namespace Colouring {
+namespace Zentri {
 
 void ColorsColoringRect::ShowGuideLine() {
   if (blink_) StopRoutine(blink_);
@@ -74,4 +74,4 @@ Engine::Routine ColorsColoringRects::DelayApplyMaterial(int i, std::shared_ptr<E
   if (image) image->gameObject()->SetActive(true);
 }
 
-}  // namespace Colouring
+}  // namespace Zentri

@@ -15,7 +15,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace Colouring {
+namespace Zentri {
+
+using Colouring::ColoringPaletteColor;
+using Colouring::PaintHost;
 
 class ColorsColoringRect : public Engine::MonoBehaviour {
  public:
@@ -72,4 +75,11 @@ struct ColoringShapeData {
   VESK_RECORD(ColoringShapeData, interacted, inReview)
 };
 
+}  // namespace Zentri
+
+namespace Colouring {
+using Zentri::ColoringNumbersData;
+using Zentri::ColoringShapeData;
+using Zentri::ColorsColoringRect;
+using Zentri::ColorsColoringRects;
 }  // namespace Colouring

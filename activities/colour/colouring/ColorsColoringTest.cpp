@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/colour/coloring_toss/ColoringToss.h"
@@ -18,6 +20,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/JsonUtility.h"
@@ -198,8 +201,10 @@ TEST_F(ColorsColoringTest, ATouchDuringTheTutorialHidesTheHandAtOnceAndDropsItsC
   *PlayState::isTutorial = true;
   Open();
   ASSERT_TRUE(StepUntil(Painting, 10));
-  auto* tutorial = M()->tutorial.Get();
+  auto* tutorial = dynamic_cast<Zentri::ColorsColoringTutorial*>(M()->tutorial.Get());
+  ASSERT_NE(tutorial, nullptr);
   ASSERT_EQ(tutorial->targets.size(), 3u);
+  EXPECT_EQ(tutorial->stateInfoName, "ColorsColoringTutorial");
   ASSERT_TRUE(StepUntil([&] { return tutorial->root->activeSelf(); }, 12));
   StepSeconds(0.5f);
   const auto c = ActivityTest::At(Item(0)->gameObject());
@@ -211,6 +216,32 @@ TEST_F(ColorsColoringTest, ATouchDuringTheTutorialHidesTheHandAtOnceAndDropsItsC
   Engine::Input::TouchUp(0);
   StepSeconds(3);
   EXPECT_FALSE(tutorial->root->activeSelf());
+}
+
+// The board's prompt blinks only the current rect's guide line and leaves it shown after the
+// flicker and after a stop.
+TEST_F(ColorsColoringTest, TheIdlePromptBlinksTheCurrentGuideLineAndLeavesItShown) {
+  Open();
+  ASSERT_TRUE(StepUntil(Painting, 10));
+  auto* affordance = dynamic_cast<Zentri::ColorsColoringAffordance*>(M()->affordance.Get());
+  ASSERT_NE(affordance, nullptr);
+  EXPECT_EQ(affordance->FindCurrent(), M()->index);
+  auto* line = Item(M()->index)->guideLine->gameObject();
+  ASSERT_TRUE(StepUntil([&] { return affordance->flickering(); }, 12));
+  bool hidden = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        hidden = hidden || !line->activeSelf();
+        return !affordance->flickering();
+      },
+      5));
+  EXPECT_TRUE(hidden) << "the guide line blinks";
+  EXPECT_TRUE(line->activeSelf());
+  for (int i = 0; i < static_cast<int>(M()->rects->Items().size()); ++i)
+    if (i != M()->index) EXPECT_FALSE(Item(i)->guideLine->gameObject()->activeSelf()) << i;
+  affordance->Stop();
+  EXPECT_FALSE(affordance->IsEnable());
+  EXPECT_TRUE(line->activeSelf());
 }
 
 TEST_F(ColorsColoringTest, WithoutItsBoardTheColouringStopsBeforeTheIntro) {
@@ -295,6 +326,42 @@ TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
   EXPECT_FALSE(palette->crayons[4]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(palette->crayons[2]->color().r, 7.0f / 12);
   EXPECT_EQ(palette->buttonMap, (std::map<int, int>{{0, 0}, {3, 1}, {7, 2}, {9, 3}}));
+}
+
+// A slot takes its colour's resting picture and the raised one for its raised crayon.
+TEST_F(ColorsBoardPartsTest, ASlotTakesItsColoursRestingAndRaisedPictures) {
+  auto* canvas = Activities::SceneKit::Canvas("Canvas");
+  auto* palette = Engine::GameObject::Create("Palette", canvas->transform())
+                      ->AddComponent<Zentri::ColorsColoringPalette>();
+  std::vector<std::shared_ptr<Engine::Sprite>> resting, raised;
+  for (int i = 0; i < 12; ++i) {
+    PaletteBase::Palette entry;
+    entry.type = i;
+    entry.color = Engine::Color{static_cast<float>(i) / 12, 0, 0, 1};
+    for (bool up : {false, true}) {
+      auto sprite = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+      auto* image = Activities::SceneKit::Image(up ? "Up" : "Rest", canvas->transform(), {}, {10, 10});
+      image->SetSprite(sprite);
+      image->SetColor({0, static_cast<float>(i) / 12, 0, 1});
+      (up ? entry.obj_up : entry.obj) = image->gameObject();
+      (up ? raised : resting).push_back(sprite);
+    }
+    palette->palettes.push_back(entry);
+  }
+  for (int s = 0; s < 3; ++s) {
+    palette->crayons.emplace_back(Activities::SceneKit::Image("Crayon", canvas->transform(), {}, {10, 10}));
+    palette->crayonUps.emplace_back(Activities::SceneKit::Image("Up", canvas->transform(), {}, {10, 10}));
+    palette->buttons.emplace_back(Engine::GameObject::Create("Button", canvas->transform())
+                                      ->AddComponent<ColorsColoringCrayonButton>());
+  }
+  palette->InitWithPaletteColors({}, {ColoringPaletteColor::Yellow, ColoringPaletteColor::Black});
+  for (auto [slot, colour] : {std::pair{1, 3}, std::pair{2, 9}}) {
+    EXPECT_EQ(palette->crayons[static_cast<size_t>(slot)]->sprite(), resting[static_cast<size_t>(colour)])
+        << slot;
+    EXPECT_EQ(palette->crayonUps[static_cast<size_t>(slot)]->sprite(), raised[static_cast<size_t>(colour)])
+        << slot;
+    EXPECT_FLOAT_EQ(palette->crayons[static_cast<size_t>(slot)]->color().g, static_cast<float>(colour) / 12);
+  }
 }
 
 // The colours kind clears its paint targets to transparent black when it is made, each while it is

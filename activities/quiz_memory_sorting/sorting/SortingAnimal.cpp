@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/BackLeave.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/components/ShadowCreator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -330,7 +332,6 @@ void SortingAnimalMainTarget::Update() {
 void SortingAnimalGameManager::Awake() {
   RegisterInstance();
   for (auto* field : Engine::FindObjectsOfType<SortingAnimalField>(true)) field->game = this;
-  BindBack();
   TakeExercise();
   if (!Require(launch().exercise.exerciseType == static_cast<int>(ExerciseType::zentri2_sort), "type 52"))
     return;
@@ -451,12 +452,16 @@ void SortingAnimalGameManager::MainTargetSetting() {
 
 void SortingAnimalGameManager::Start() {
   if (refused() || !mastertable) return;
-  isFirstGame = launch().tutorial;
+  CheckTutorial();
   const Row& r = *mastertable;
   StartSequence(SequenceManager::CharacterIndex::rusk, Txt(r.IntroSentence), r.OutroSentence,
-                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { StartRoutine(AppearAnimal(5)); });
+                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { IntroSequcenceCallBack(); });
   EngineExtension::PlaySound(Txt(r.SoundBG), soundBundle, true, 0);
 }
+
+void SortingAnimalGameManager::CheckTutorial() { isFirstGame = launch().tutorial; }
+
+void SortingAnimalGameManager::IntroSequcenceCallBack() { StartRoutine(AppearAnimal(5)); }
 
 void SortingAnimalGameManager::Present(SortingAnimalMainTarget* animal) {
   if (!animal) return;
@@ -560,13 +565,22 @@ Engine::Routine SortingAnimalGameManager::EndGame() {
 }
 
 void SortingAnimalGameManager::PlayLater(float delay, std::string sound, std::string reported) {
-  StartRoutine(Later(delay, std::move(sound), std::move(reported)));
+  auto play = [sound = std::move(sound), reported = std::move(reported)] {
+    Once(sound);
+    if (!reported.empty()) CommonDataCollectionManager::AudioPlayed(reported);
+  };
+  if (auto* app = AppNavigator::Instance()) {
+    app->StartDelayAction(delay, std::move(play));
+    return;
+  }
+  if (later_) StopRoutine(later_);
+  later_ = StartRoutine(Later(delay, std::move(play)));
 }
 
-Engine::Routine SortingAnimalGameManager::Later(float delay, std::string sound, std::string reported) {
+Engine::Routine SortingAnimalGameManager::Later(float delay, std::function<void()> action) {
   co_await Engine::WaitForSeconds(delay);
-  Once(sound);
-  if (!reported.empty()) CommonDataCollectionManager::AudioPlayed(reported);
+  later_ = {};
+  action();
 }
 
 void SortingAnimalGameManager::WatchMeIfYouWant() {
@@ -593,3 +607,16 @@ void SortingAnimalGameManager::DataCollectionSortingAnimal(const std::vector<std
 void SortingAnimalGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace Exercise_SortingAnimal
+
+void SortingAnimalBackButton::Awake() {
+  if (auto* button = GetComponent<Engine::Button>()) {
+    Engine::Ref<SortingAnimalBackButton> self = this;
+    button->onClick.AddListener([self] {
+      if (self) self->OnBackButtonClicked();
+    });
+  }
+}
+
+void SortingAnimalBackButton::OnBackButtonClicked() {
+  Activities::LeaveByBackButton(GetComponent<Engine::Button>());
+}

@@ -3,6 +3,7 @@
 // its baby); the child drags it onto the canvas panel of its category and it flies to its place on
 // that side of the stage. A wrong panel plays the wrong sound and the animal slides back. When
 // every animal stands in its place the outro shows the play time.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,9 +188,14 @@ class SortingAnimalGameManager : public Activities::ActivityManager<SortingAnima
   static void DataCollectionSortingAnimal(const std::vector<std::string>& questionInfo,
                                           const std::string& word, bool correct);
   void WatchMeIfYouWant();
-  // A sound of the game's bundle once on channel 0 after `delay`, by the game's own timer; with
-  // `reported`, its text is recorded as played.
+  // A sound of the game's bundle once on channel 0 after `delay`, through the root object's one
+  // delayed action (a new request replaces a pending one); with `reported`, its text is recorded
+  // as played.
   void PlayLater(float delay, std::string sound, std::string reported = {});
+  // Whether this is the first play of the exercise (the tutorial then runs).
+  void CheckTutorial();
+  // The frame's intro has ended: the first presentation follows.
+  void IntroSequcenceCallBack();
 
  protected:
   void Awake() override;
@@ -208,10 +214,22 @@ class SortingAnimalGameManager : public Activities::ActivityManager<SortingAnima
   Engine::Routine AppearAnimal(float delay);
   Engine::Routine Tutorial();
   Engine::Routine EndGame();
-  Engine::Routine Later(float delay, std::string sound, std::string reported);
+  Engine::Routine Later(float delay, std::function<void()> action);
 
   Engine::Ref<LineDataCollection> lineDataCollection_;
   bool ended_ = false;
+  // The one pending delayed action when no root object runs it.
+  Engine::RoutineHandle later_;
 };
 
 }  // namespace Exercise_SortingAnimal
+
+// On the back button: every sound stops, the unit is reported closed with the back button and the
+// app goes back to the previous scene; once (the button stops taking taps).
+class SortingAnimalBackButton : public Engine::MonoBehaviour {
+ public:
+  void OnBackButtonClicked();
+
+ protected:
+  void Awake() override;
+};

@@ -211,6 +211,7 @@ void BuildScene(Engine::Scene) {
   timer->timeText = timerText;
   game->timer = timer;
   game->backButton = Kit::BackButton(root);
+  game->backButton->gameObject()->AddComponent<SortingAnimalBackButton>();
   manager->SetActive(true);
   left->gameObject()->SetActive(true);
   right->gameObject()->SetActive(true);

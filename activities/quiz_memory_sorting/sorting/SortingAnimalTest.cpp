@@ -223,6 +223,30 @@ TEST_F(SortingAnimalTest, AdultsComeBesideTheirBabiesAndOnlyAWholePairBringsTheN
   ASSERT_TRUE(StepUntil([] { return M()->ended(); }, 6));
 }
 
+// The name sound waits a second in the one delayed action: a second landing within it replaces
+// the first one's name, a later one does not.
+TEST_F(SortingAnimalTest, ALandingWithinASecondOfAnotherTakesOverItsNameSound) {
+  Open(AdultRow(), false);
+  ASSERT_TRUE(StepUntil(Playing, 30));
+  auto* adult = M()->mainTarget.Get();
+  auto* baby = M()->mainBabyTarget.Get();
+  // A drag takes six frames: the second landing comes well within the first one's second.
+  DropOnPanel(adult);
+  DropOnPanel(baby);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(ActivityTest::Has(events.audio, adult->AnimalName())) << ActivityTest::Quoted(events.audio);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, baby->AnimalName()));
+  ASSERT_TRUE(StepUntil(Playing, 15));
+  adult = M()->mainTarget.Get();
+  baby = M()->mainBabyTarget.Get();
+  DropOnPanel(adult);
+  StepSeconds(1.5f);
+  DropOnPanel(baby);
+  StepSeconds(1.5f);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, adult->AnimalName()));
+  EXPECT_TRUE(ActivityTest::Has(events.audio, baby->AnimalName()));
+}
+
 TEST_F(SortingAnimalTest, PressesAndPanelTapsDuringTheFirstPresentationDoNothing) {
   Open(SingleRow(), false);
   auto* button = Panel(FieldSide::LEFT)->SignPanelButton();

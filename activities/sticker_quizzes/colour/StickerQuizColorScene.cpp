@@ -13,8 +13,11 @@
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 
 using Lessons::ExerciseBottomBar;
 
@@ -74,12 +77,25 @@ void Build(Engine::Scene) {
 
   auto* select = Kit::Plain("ColorSelect", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
   Theme::SetDayScene(select);
-  Kit::Rect("Colors", select->transform(), {0, -60}, {900, 160});
+  auto* colors = Kit::Rect("Colors", select->transform(), {0, -60}, {900, 160});
+  auto* row = colors->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->spacing = 20;
+  row->childAlignment = Engine::TextAnchor::MiddleCenter;
+  row->childControlWidth = row->childControlHeight = false;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
   auto* name = Kit::Rect("Name", select->transform(), {0, 120}, {400, 100});
   auto* nameText = Kit::Text("Text", name, {}, {400, 100});
   nameText->SetFontSize(56);
   Kit::TriggerAnimator(nameText->gameObject(), "ColorName", {{"show", 0.5f, ""}});
   auto* colourSelect = select->gameObject()->AddComponent<StickerQuiz::StickerQuizColorSelect>();
+  // The colour button template, kept off beside the row.
+  auto* button = Kit::Image("ColorButton", select->transform(), {}, {130, 130});
+  button->gameObject()->AddComponent<Engine::EventTrigger>();
+  Kit::TriggerAnimator(
+      button->gameObject(), "ColorButton",
+      {{"appear", 0.3f, ""}, {"right", 0.5f, ""}, {"wrong", 0.5f, ""}, {"affordance", 0.5f, ""}});
+  button->gameObject()->SetActive(false);
+  colourSelect->imagePrefab = button->gameObject();
   colourSelect->effect = Kit::Effect("SelectEffect", select->transform());
   m->colorSelect = colourSelect;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "activities/common/SceneKit.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/anim/Animator.h"
@@ -16,7 +16,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Layout.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 using Lessons::ExerciseTutorial;
@@ -27,21 +27,10 @@ namespace {
 
 using SoundType = StickerQuizHelper::SoundType;
 
-// A colour button's tap, passed to its step.
-class ColorButtonTap : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
- public:
-  Engine::Ref<StickerQuizColorSelect> owner;
-  void OnPointerClick(Engine::PointerEventData&) override {
-    if (owner) owner->OnPointerClick(gameObject());
-  }
-};
-
 int NameNumber(const std::string& name) {
   if (name.empty() || name.size() > 6 || !std::all_of(name.begin(), name.end(), ::isdigit)) return 0;
   return std::stoi(name);
 }
-
-constexpr float kButtonGap = 20;
 
 }  // namespace
 
@@ -73,12 +62,18 @@ void StickerQuizColorSelect::ShowSelectColorQuestion() {
   ExerciseTutorial::Pause();
   ResetQuestion();
   if (auto* m = game.Get()) m->SetTouchAble(false);
-  StartRoutine(Present());
+  if (colorParent)
+    if (auto* layout = colorParent->GetComponent<Engine::HorizontalLayoutGroup>()) layout->SetEnabled(true);
+  Engine::Ref<StickerQuizColorSelect> self = this;
+  StartRoutine(SetColorImage([self] {
+    if (self)
+      self->StartRoutine(self->SetQuizView([self] {
+        if (self) self->QuestionReady();
+      }));
+  }));
 }
 
-Engine::Routine StickerQuizColorSelect::Present() {
-  co_await SetColorImage();
-  co_await SetQuizView();
+void StickerQuizColorSelect::QuestionReady() {
   RegistTutorial();
   if (auto* m = game.Get()) m->SetTouchAble(true);
   ExerciseTutorial::Resume();
@@ -98,27 +93,22 @@ std::vector<Engine::GameObject*> StickerQuizColorSelect::Buttons() const {
   return out;
 }
 
-Engine::Routine StickerQuizColorSelect::SetColorImage() {
+Engine::Routine StickerQuizColorSelect::SetColorImage(std::function<void()> onFinish) {
   co_await Engine::WaitForSeconds(1);
   auto* m = game.Get();
-  if (!m || !colorParent) co_return;
+  if (!m || !colorParent || !imagePrefab) co_return;
   for (size_t i = 0; i < images.size(); ++i) {
-    auto* button = Activities::SceneKit::Image(std::to_string(i), colorParent.Get(), {}, buttonSize);
+    auto* button = Engine::Instantiate(imagePrefab.Get(), colorParent.Get());
+    button->SetName(std::to_string(i));
+    button->SetActive(true);
     if (Engine::Random::Range(0, 2) == 0) button->transform()->SetAsFirstSibling();
-    Activities::SceneKit::TriggerAnimator(
-        button->gameObject(), "ColorButton",
-        {{"appear", 0.3f, ""}, {"right", 0.5f, ""}, {"wrong", 0.5f, ""}, {"affordance", 0.5f, ""}});
-    button->gameObject()->AddComponent<ColorButtonTap>()->owner = this;
-    button->SetSprite(Engine::Resources::Load<Engine::Sprite>(m->colorFolderName + "/" + images[i]));
-    button->SetEnabled(false);
+    RegistButtonEvent(button->GetComponent<Engine::EventTrigger>());
+    if (auto* image = button->GetComponent<Engine::Image>()) {
+      image->SetSprite(::Resources::Load<Engine::Sprite>(m->colorFolderName + "/" + images[i]));
+      image->SetEnabled(false);
+    }
   }
-  // The row of buttons, centred, in their order.
-  auto buttons = Buttons();
-  float width = static_cast<float>(buttons.size()) * (buttonSize.x + kButtonGap) - kButtonGap;
-  for (size_t i = 0; i < buttons.size(); ++i)
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(buttons[i]->transform()))
-      rect->SetAnchoredPosition(
-          {-width / 2 + buttonSize.x / 2 + static_cast<float>(i) * (buttonSize.x + kButtonGap), 0});
+  // The layout places the buttons by the end of the frame.
   co_await Engine::EndOfFrame();
   if (!(m = game.Get())) co_return;
   std::vector<std::string> names;
@@ -130,6 +120,18 @@ Engine::Routine StickerQuizColorSelect::SetColorImage() {
   }
   ++m->gameCountForCollection;
   m->InitializeDataCollection(names, 1);
+  // The buttons keep their places from now on.
+  if (colorParent)
+    if (auto* layout = colorParent->GetComponent<Engine::HorizontalLayoutGroup>()) layout->SetEnabled(false);
+  if (onFinish) onFinish();
+}
+
+void StickerQuizColorSelect::RegistButtonEvent(Engine::EventTrigger* trigger) {
+  if (!trigger) return;
+  Engine::Ref<StickerQuizColorSelect> self = this;
+  trigger->Add(Engine::EventTriggerType::PointerClick, [self](Engine::BaseEventData& data) {
+    if (self) self->OnPointerClick(data);
+  });
 }
 
 void StickerQuizColorSelect::SetColorText(const std::string& text) {
@@ -138,7 +140,7 @@ void StickerQuizColorSelect::SetColorText(const std::string& text) {
   if (auto* m = game.Get()) m->AnswerForCollect = text;
 }
 
-Engine::Routine StickerQuizColorSelect::SetQuizView() {
+Engine::Routine StickerQuizColorSelect::SetQuizView(std::function<void()> onFinish) {
   auto* m = game.Get();
   if (!m) co_return;
   SetColorText(texts[static_cast<size_t>(selectCount)]);
@@ -162,12 +164,15 @@ Engine::Routine StickerQuizColorSelect::SetQuizView() {
   const std::string& sound = audioQuest[static_cast<size_t>(selectCount)];
   EngineExtension::PlaySound(sound, StickerQuizColorManager::colorSoundName, false, 0);
   CommonDataCollectionManager::AudioPlayed(audioTextDC[static_cast<size_t>(selectCount)]);
-  auto clip = Engine::Resources::Load<Engine::AudioClip>(
-      std::string(StickerQuizColorManager::colorSoundName) + "/" + sound);
+  auto clip = ::Resources::Load<Engine::AudioClip>(std::string(StickerQuizColorManager::colorSoundName) +
+                                                   "/" + sound);
   if (clip) co_await Engine::WaitForSeconds(clip->length());
+  if (onFinish) onFinish();
 }
 
-void StickerQuizColorSelect::OnPointerClick(Engine::GameObject* button) {
+void StickerQuizColorSelect::OnPointerClick(Engine::BaseEventData& data) {
+  auto* pointer = dynamic_cast<Engine::PointerEventData*>(&data);
+  Engine::GameObject* button = pointer ? pointer->pointerPress.Get() : nullptr;
   auto* m = game.Get();
   if (!m || !m->TouchAble() || !button) return;
   m->SetTouchAble(false);

@@ -2,8 +2,10 @@
 // The colour-select step of the colour sticker quiz: per colour of the row its name is shown and
 // asked for, the buttons of every colour appear in a random row, and a tap on the named colour's
 // button (its name is the colour's index) closes the question; then the sticker step begins.
+#include <functional>
 #include <string>
 #include <vector>
+
 #include "activities/common/PartHost.h"
 
 #include "masterdata/zentri/sticker/ColorStickerTables.h"
@@ -21,8 +23,9 @@ using ColorQuizGame = Activities::PartHost<StickerQuizColorManager>;
 class StickerQuizColorSelect : public Engine::MonoBehaviour {
  public:
   ColorQuizGame game;
-  // Set in the scene: the size of a colour button.
-  Engine::Vector2 buttonSize{130, 130};
+  // Set in the scene: the template of a colour button (a picture, an event trigger and an
+  // animator with "appear", "right", "wrong" and "affordance"), and the right-tap effect.
+  Engine::Ref<Engine::GameObject> imagePrefab;
   Engine::Ref<Engine::ParticleSystem> effect;
 
   Engine::Ref<Engine::Transform> colorParent;
@@ -35,11 +38,12 @@ class StickerQuizColorSelect : public Engine::MonoBehaviour {
   void CollectParts();
   void ShowSelectColorQuestion();
   void ResetQuestion();
-  Engine::Routine SetColorImage();
-  Engine::Routine SetQuizView();
+  Engine::Routine SetColorImage(std::function<void()> onFinish);
+  Engine::Routine SetQuizView(std::function<void()> onFinish);
   void SetColorText(const std::string& text);
   void AddGameCount() { ++selectCount; }
-  void OnPointerClick(Engine::GameObject* button);
+  void RegistButtonEvent(Engine::EventTrigger* trigger);
+  void OnPointerClick(Engine::BaseEventData& data);
   Engine::Routine OnCorrectAnswer();
   void FinishColorSelect();
   void RegistTutorial();
@@ -49,7 +53,8 @@ class StickerQuizColorSelect : public Engine::MonoBehaviour {
   std::vector<Engine::GameObject*> Buttons() const;
 
  private:
-  Engine::Routine Present();
+  // The question is presented: touch on, the idle timer runs.
+  void QuestionReady();
 };
 
 }  // namespace StickerQuiz

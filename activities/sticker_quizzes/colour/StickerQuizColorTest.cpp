@@ -25,10 +25,12 @@
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/input/EventSystem.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
@@ -324,6 +326,31 @@ TEST_F(StickerQuizColorTest, ATapIsAnAnswerEventAndAButtonWithoutPictureNamesNoC
   EXPECT_EQ(events.records.back().substr(0, events.records.back().find(",\"line\"")),
             "{\"randomInfo\":[" + ActivityTest::Quoted(onScreen) + "],\"interactedWord\":\"\"");
   for (auto& record : paths->plain) EXPECT_EQ(record.find("interactedWord"), std::string::npos) << record;
+}
+
+// The buttons come from the template into a row laid out in their order, keep those places once
+// the question is asked, and take no tap while they are presented.
+TEST_F(StickerQuizColorTest, TheButtonsStandInARowInTheirOrderAndTapsWaitForTheQuestion) {
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ASSERT_TRUE(StepUntil([] { return Select()->Buttons().size() == 2; }, 5));
+  ASSERT_TRUE(StepUntil([] { return Select()->Buttons()[0]->GetComponent<Engine::Image>()->enabled(); }, 3));
+  size_t before = events.records.size();
+  for (auto* b : Select()->Buttons()) ActivityTest::Tap(ActivityTest::At(b));
+  EXPECT_EQ(events.records.size(), before);
+  ASSERT_TRUE(ColourAsked());
+  auto buttons = Select()->Buttons();
+  for (auto* b : buttons) {
+    EXPECT_TRUE(b->name() == "0" || b->name() == "1") << b->name();
+    EXPECT_NE(b->GetComponent<Engine::EventTrigger>(), nullptr);
+  }
+  EXPECT_NE(buttons[0]->name(), buttons[1]->name());
+  auto left = ActivityTest::ScreenBoxOf(buttons[0]), right = ActivityTest::ScreenBoxOf(buttons[1]);
+  EXPECT_LE(left[2], right[0]) << "the first button stands left of the second";
+  EXPECT_FALSE(Select()->colorParent->GetComponent<Engine::HorizontalLayoutGroup>()->enabled());
+  // The right one is found by its name wherever it stands.
+  ActivityTest::Tap(ActivityTest::At(Select()->GetAnswerObject()));
+  EXPECT_NE(events.records.back().find("\"isCorrect\":true"), std::string::npos) << events.records.back();
 }
 
 TEST_F(StickerQuizColorTest, TheHintHandComesToTheRightColourAfterIdleTime) {

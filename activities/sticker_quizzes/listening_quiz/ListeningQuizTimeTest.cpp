@@ -27,6 +27,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ListeningQuiz {
@@ -274,6 +277,43 @@ TEST_F(ListeningQuizTimeTest, TheWordsRowShowsCapitalsAndLetterGroupsAsTheyAre) 
     ActivityTest::Drag(At(Example(true)->gameObject()), At(Pointed()->gameObject()));
     ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, keyword); }, 5)) << keyword;
   }
+}
+
+// The word's row is laid out by its horizontal layout: its letters and blanks stand side by side
+// in word order, and a letter placed into a blank takes the blank's place among them.
+TEST_F(ListeningQuizTimeTest, TheWordsRowStandsSideBySideInWordOrder) {
+  Open({{kKey, Game("2", "cat", "c", "c;b;m;h", "null", "t", "t;g;p;n")}});
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ASSERT_TRUE(ImageOffered());
+  ActivityTest::Drag(At(Example(true)->gameObject()), At(Image()->blank->gameObject()));
+  ASSERT_TRUE(LetterOffered());
+  auto* row = Letters()->layoutParent.Get();
+  ASSERT_NE(row->GetComponent<Engine::HorizontalLayoutGroup>(), nullptr);
+  auto leftToRight = [row] {
+    for (int i = 1; i < row->childCount(); ++i) {
+      auto a = ActivityTest::ScreenBoxOf(row->GetChild(i - 1)->gameObject());
+      auto b = ActivityTest::ScreenBoxOf(row->GetChild(i)->gameObject());
+      if (a[2] > b[0] + 0.5f) return false;
+    }
+    return true;
+  };
+  ASSERT_EQ(row->childCount(), 3);
+  EXPECT_TRUE(leftToRight());
+  ActivityTest::Drag(At(Example(true)->gameObject()), At(Pointed()->gameObject()));
+  Engine::Runtime::StepSeconds(0.5f, ActivityTest::kFrame);
+  ASSERT_EQ(row->childCount(), 3);
+  EXPECT_EQ(row->GetChild(0)->GetComponent<Engine::Image>()->sprite()->name(), "s_qt_d01_img_c");
+  EXPECT_TRUE(leftToRight());
+}
+
+TEST(QuizTimeLetterWord, TheFirstPlaceOfATextInAWord) {
+  struct Case {
+    const char* word;
+    const char* text;
+    int at;
+  };
+  for (auto c : {Case{"cat", "c", 0}, Case{"ship", "sh", 0}, Case{"tool", "o", 1}, Case{"cat", "x", -1}})
+    EXPECT_EQ(QuizTimeLetter::GetLetterIndexInWord(c.word, c.text), c.at) << c.word << " " << c.text;
 }
 
 TEST_F(ListeningQuizTimeTest, ALetterOnTheWordsLettersIsWrongAndSilentOnAnotherBlankRight) {

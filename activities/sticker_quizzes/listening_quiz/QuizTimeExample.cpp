@@ -7,6 +7,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
@@ -45,7 +46,7 @@ void QuizTimeExample::SetAnswer(const QuizTimeHelper::AnswerInfo& info) {
 void QuizTimeExample::SetSprite() {
   auto* m = game.Get();
   if (!m) return;
-  auto sprite = Engine::Resources::Load<Engine::Sprite>(m->quizTimeResPath + "/" + quizAnswer.spriteName);
+  auto sprite = ::Resources::Load<Engine::Sprite>(m->quizTimeResPath + "/" + quizAnswer.spriteName);
   if (!sprite) Debug::LogWarning(Engine::Format("No sprite name : {0}", quizAnswer.spriteName));
   if (!image) image = GetComponent<Engine::Image>();
   if (!image) return;
@@ -110,7 +111,11 @@ void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
   isDragging = false;
   if (blank) {
     Debug::Log("On answer");
-    StartRoutine(DropIntoBlank(blank));
+    Engine::Ref<QuizTimeExample> self = this;
+    Engine::Ref<Engine::GameObject> target = blank;
+    StartRoutine(DropSticker(blank, [self, target] {
+      if (self && target) self->Land(*target.Get());
+    }));
   } else {
     isReturn = true;
     StartRoutine(ReturnPosition());
@@ -118,7 +123,12 @@ void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
   }
 }
 
-Engine::Routine QuizTimeExample::DropIntoBlank(Engine::Ref<Engine::GameObject> blank) {
+void QuizTimeExample::SetLetter() {
+  if (txt) txt->SetText(answer.spriteName);
+}
+
+Engine::Routine QuizTimeExample::DropSticker(Engine::Ref<Engine::GameObject> blank,
+                                             std::function<void()> onComplete) {
   auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
   for (;;) {
     auto* m = game.Get();
@@ -128,7 +138,7 @@ Engine::Routine QuizTimeExample::DropIntoBlank(Engine::Ref<Engine::GameObject> b
     transform()->SetPosition(at + (to - at) * Clamp01(dt * m->Frame()->settings.flightFactor));
     float left = (to - transform()->position()).magnitude();
     if (left < 1) {
-      Land(*blank.Get());
+      if (onComplete) onComplete();
       co_return;
     }
     auto* target = dynamic_cast<Engine::RectTransform*>(blank->transform());

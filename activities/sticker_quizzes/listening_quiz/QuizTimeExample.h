@@ -3,6 +3,7 @@
 // quest. Released over the picture frame or a letter blank it is judged: a right one flies into
 // the blank (x7) and leaves the bar; a wrong one flies back. A right letter on a blank not pointed
 // out yet flies back too, recorded as right.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ class QuizTimeExample : public StickerQuiz::StickerQuizExample {
   void SetSprite();
   // The accepted blank among the hits, by the rule of the quest now on; none for a wrong drop.
   Engine::GameObject* OnBlank(const std::vector<Engine::RaycastResult>& hits);
-  Engine::Routine DropIntoBlank(Engine::Ref<Engine::GameObject> blank);
+  // Flies into the blank (x7 a frame, the size toward the blank's near it); `onComplete` on arrival.
+  Engine::Routine DropSticker(Engine::Ref<Engine::GameObject> blank, std::function<void()> onComplete);
+  // The text becomes the record's picture name.
+  void SetLetter();
 
  protected:
   void Awake() override;

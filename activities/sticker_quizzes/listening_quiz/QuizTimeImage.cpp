@@ -3,6 +3,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeBottomBar.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 #include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -45,7 +46,7 @@ void QuizTimeImage::ShowQuest() {
   imagePath = row->KeywordImage;
   soundPath = row->KeywordSound;
   soundDC = row->Keyword;
-  auto sprite = Engine::Resources::Load<Engine::Sprite>(m->quizTimeResPath + "/" + imagePath);
+  auto sprite = ::Resources::Load<Engine::Sprite>(m->quizTimeResPath + "/" + imagePath);
   if (!sprite)
     Debug::LogWarning("No sprite pz check");
   else if (answerImage)
@@ -91,6 +92,15 @@ void QuizTimeImage::PlayKeySound() {
   if (!m) return;
   if (m->BottomBar()) m->BottomBar()->ResetClickTimer();
   m->PlayCurrentKeywodSound();
+}
+
+void QuizTimeImage::ApplyQuestionData() {
+  auto sprite = ::Resources::Load<Engine::Sprite>(imagePath);
+  if (!sprite) {
+    Debug::LogWarning("sprite is null");
+    return;
+  }
+  if (answerImage) answerImage->SetSprite(sprite);
 }
 
 void QuizTimeImage::OnPointerClickDelegate() {

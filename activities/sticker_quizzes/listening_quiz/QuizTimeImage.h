@@ -20,6 +20,8 @@ class QuizTimeImage : public QuizTimeQuestPanel {
   void ShowAnswer() override;
   void PlayKeySound() override;
   void OnPointerClickDelegate();
+  // The picture at `imagePath` (without the folder) into the answer picture.
+  void ApplyQuestionData();
 };
 
 }  // namespace ListeningQuiz

@@ -8,6 +8,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
@@ -30,6 +31,11 @@ std::string QuizTimeLetter::LetterPicture(const std::string& resPath, char c) {
   std::string name = resPath + "/s_qt_d01_img_" + std::string(1, c);
   if (std::isupper(static_cast<unsigned char>(c))) name += "_upper";
   return name;
+}
+
+int QuizTimeLetter::GetLetterIndexInWord(const std::string& word, const std::string& text) {
+  auto at = word.find(text);
+  return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 void QuizTimeLetter::Initialize() {
@@ -73,9 +79,7 @@ void QuizTimeLetter::SetQuestionData() {
     auto p =
         list.size() == 1 ? 0 : static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())));
     const std::string& entry = list[p];
-    auto at = r->Keyword.find(entry);
-    quests.push_back(
-        {entry, at == std::string::npos ? -1 : static_cast<int>(at), p < sounds.size() ? sounds[p] : ""});
+    quests.push_back({entry, GetLetterIndexInWord(r->Keyword, entry), p < sounds.size() ? sounds[p] : ""});
     answerLetterCount = static_cast<int>(entry.size());
     for (auto pos = w.find(entry); !entry.empty() && pos != std::string::npos; pos = w.find(entry, pos + 1))
       w.replace(pos, entry.size(), "@");
@@ -95,7 +99,7 @@ void QuizTimeLetter::AddLetter(char c, int siblingIndex) {
   copy->SetActive(true);
   if (siblingIndex >= 0) copy->transform()->SetSiblingIndex(siblingIndex);
   auto* image = copy->GetComponent<Engine::Image>();
-  auto sprite = Engine::Resources::Load<Engine::Sprite>(LetterPicture(m->quizTimeResPath, c));
+  auto sprite = ::Resources::Load<Engine::Sprite>(LetterPicture(m->quizTimeResPath, c));
   if (!sprite) {
     Debug::LogWarning("No letter image");
   } else if (image) {
@@ -138,7 +142,6 @@ void QuizTimeLetter::BuildRow() {
       drop->OnDropAnswer = [self](int position, const std::string& text) {
         if (!self || text.size() != 1) return;
         self->AddLetter(text[0], position);
-        self->LayOutRow();
       };
       drop->onTap = [self] {
         if (self) self->OnPointerClickDelegateForLetter();
@@ -147,25 +150,6 @@ void QuizTimeLetter::BuildRow() {
     blankOjbects.push_back(copy);
     ++j;
   }
-  LayOutRow();
-}
-
-void QuizTimeLetter::LayOutRow() {
-  if (!layoutParent) return;
-  // Side by side, centred on the row.
-  constexpr float gap = 10;
-  float total = 0;
-  int n = layoutParent->childCount();
-  for (int i = 0; i < n; ++i)
-    if (auto* rect = RectOf(layoutParent->GetChild(i)->gameObject()))
-      total += rect->sizeDelta().x + (i ? gap : 0);
-  float x = -total / 2;
-  for (int i = 0; i < n; ++i)
-    if (auto* rect = RectOf(layoutParent->GetChild(i)->gameObject())) {
-      float width = rect->sizeDelta().x;
-      rect->SetAnchoredPosition({x + width / 2, 0});
-      x += width + gap;
-    }
 }
 
 Engine::Routine QuizTimeLetter::ShowOutline() {

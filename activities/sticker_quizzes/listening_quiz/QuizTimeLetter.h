@@ -33,11 +33,12 @@ class QuizTimeLetter : public QuizTimeQuestPanel {
   void OnPointerClickDelegateForLetter();
   // The picture name of a letter of the word ("_upper" for a capital).
   static std::string LetterPicture(const std::string& resPath, char c);
+  // The first position of `text` in `word` (-1 when it is not there).
+  static int GetLetterIndexInWord(const std::string& word, const std::string& text);
 
  private:
   void BuildRow();
   void AddLetter(char c, int siblingIndex);
-  void LayOutRow();
 };
 
 }  // namespace ListeningQuiz

@@ -4,6 +4,7 @@
 // tap speaks its letter.
 #include <functional>
 #include <string>
+#include <utility>
 #include "activities/common/PartHost.h"
 
 #include "platform/input/EventSystem.h"
@@ -27,6 +28,13 @@ class QuizTimeLetterDropEvent : public Engine::MonoBehaviour, public Engine::IPo
   bool isActivated = false;
 
   void OnAnswer();
+  void RegistOnAnswer(std::function<void(int position, const std::string& text)> action) {
+    OnDropAnswer = std::move(action);
+  }
+  void RegistLetterSound(std::string sound, std::string text) {
+    soundPath = std::move(sound);
+    soundDC = std::move(text);
+  }
   void OnPointerClick(Engine::PointerEventData& e) override;
 };
 

@@ -31,7 +31,7 @@ class QuizTimeQuestPanel : public Engine::MonoBehaviour {
   virtual Engine::Routine ShowOutline() = 0;
   virtual void ShowAnswer() = 0;
   virtual void PlayKeySound() = 0;
-  bool IsFinishQuiz() const { return currentQuestCount >= allQuestCount; }
+  virtual bool IsFinishQuiz() const { return currentQuestCount >= allQuestCount; }
 
  protected:
   void Start() override { Initialize(); }

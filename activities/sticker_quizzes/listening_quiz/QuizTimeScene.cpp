@@ -25,6 +25,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Layout.h"
 
 using Lessons::ContentRowLookup;
 using Lessons::ExerciseBottomBar;
@@ -156,6 +157,11 @@ QuizTimeLetter* LetterPanel(Transform* parent) {
   auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeLetter>();
   panel->layoutParent = Kit::Plain("Row", root, {}, {540, 260}, {1, 1, 1, 0.01f}, true)->transform();
+  auto* row = panel->layoutParent->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->spacing = 10;
+  row->childAlignment = Engine::TextAnchor::MiddleCenter;
+  row->childControlWidth = row->childControlHeight = false;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
   auto* blank = Kit::Plain("BlankTemplate", root, {}, {90, 110}, {1, 1, 1, 0.01f}, true);
   Theme::SetProp(Kit::Plain("Frame", blank->transform(), {}, {90, 110}, {1, 1, 1, 1}, false),
                  Theme::Prop::Slot, kSlotTint);

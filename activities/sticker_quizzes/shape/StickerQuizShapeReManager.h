@@ -76,6 +76,8 @@ class StickerQuizShapeReManager : public Activities::ActivityManager<StickerQuiz
   // The answer record of one release.
   void DataCollection(bool isCorrect, const std::string& keyword);
   void AddAnsweredCount() { ++answeredCount; }
+  // The back button: the unit is reported closed, every sound stops and the app goes back.
+  void GoBackPreviousScene() { OnClickBackButton(); }
   // The back button hidden, the frame's outro in 1 s.
   void ShowOutro() { FinishWithOutro(); }
 

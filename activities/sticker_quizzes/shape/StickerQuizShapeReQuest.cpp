@@ -4,6 +4,7 @@
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReManager.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
 #include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -19,10 +20,10 @@ T* Child(Engine::Transform* parent, const char* name) {
   return child ? child->GetComponent<T>() : nullptr;
 }
 
-StickerQuizDropEvent* DropOn(Engine::Component* part) {
+StickerQuizShapesDropEvent* DropOn(Engine::Component* part) {
   if (!part) return nullptr;
-  auto* drop = part->GetComponent<StickerQuizDropEvent>();
-  return drop ? drop : part->gameObject()->AddComponent<StickerQuizDropEvent>();
+  auto* drop = part->GetComponent<StickerQuizShapesDropEvent>();
+  return drop ? drop : part->gameObject()->AddComponent<StickerQuizShapesDropEvent>();
 }
 
 void Show(Engine::Component* part, bool on) {
@@ -103,8 +104,8 @@ void StickerQuizShapeReQuest::SetAnswerImage(bool show) {
     auto* m = game.Get();
     std::string name = m && m->Stage() ? m->Stage()->GetCurrentAnswerInfo().spriteName : "";
     image->SetSprite(nullptr);
-    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(
-        std::string(StickerQuizShapeReManager::StageName) + "/" + name));
+    image->SetSprite(
+        ::Resources::Load<Engine::Sprite>(std::string(StickerQuizShapeReManager::StageName) + "/" + name));
   }
   Show(image.Get(), show);
 }
@@ -127,22 +128,22 @@ void StickerQuizShapeReQuest::PlayQuestSound() const {
 void StickerQuizShapeReQuest::RegistEvent() {
   Engine::Ref<StickerQuizShapeReQuest> self = this;
   if (blankDropEvent)
-    blankDropEvent->OnDropAnswer = [self] {
+    blankDropEvent->ResistDropEvent([self] {
       if (self) self->StartRoutine(self->ShowNextState(QuestState::None));
-    };
+    });
   if (auto* m = game.Get()) soundIndex = m->answeredCount;
   if (blankDropEvent)
-    blankDropEvent->OnClickImage = [self] {
+    blankDropEvent->ResistClickEvent([self] {
       if (self && self->blank && self->blank->gameObject()->activeSelf()) self->PlayQuestSound();
-    };
+    });
   if (imageDropEvent)
-    imageDropEvent->OnClickImage = [self] {
+    imageDropEvent->ResistClickEvent([self] {
       if (self && self->image && self->image->gameObject()->activeSelf()) self->PlayQuestSound();
-    };
+    });
   if (textDropEvent)
-    textDropEvent->OnClickImage = [self] {
+    textDropEvent->ResistClickEvent([self] {
       if (self && self->text && !self->text->text().empty()) self->PlayQuestSound();
-    };
+    });
 }
 
 Engine::Routine StickerQuizShapeReQuest::ShowAffordance(std::function<void()> onComplete) {

@@ -3,6 +3,7 @@
 // ("Blank"). Cleared, then opened as an empty blank (ShowBox), then solved (Answered: the right
 // sticker's picture and the word shown), and cleared again when the next game begins.
 #include <functional>
+#include <utility>
 
 #include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
@@ -17,6 +18,14 @@ class StickerQuizShapeReManager;
 // The quiz, handed by the quiz to its stage, quests, tutorial, examples and bottom bar as it wakes.
 using ShapeQuizGame = Activities::PartHost<StickerQuizShapeReManager>;
 
+// A drop target of a quest box (its blank, picture or text): takes a right sticker once and
+// answers taps.
+class StickerQuizShapesDropEvent : public StickerQuizDropEvent {
+ public:
+  void ResistDropEvent(std::function<void()> action) { OnDropAnswer = std::move(action); }
+  void ResistClickEvent(std::function<void()> action) { OnClickImage = std::move(action); }
+};
+
 // None is only an argument: advance one state.
 enum class QuestState { None = 0, Cleared = 1, ShowBox = 2, Answered = 3 };
 
@@ -27,7 +36,7 @@ class StickerQuizShapeReQuest : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> text;
   Engine::Ref<Engine::Image> image, blank;
   Engine::Ref<Engine::Animator> anim;
-  Engine::Ref<StickerQuizDropEvent> blankDropEvent, imageDropEvent, textDropEvent;
+  Engine::Ref<StickerQuizShapesDropEvent> blankDropEvent, imageDropEvent, textDropEvent;
   bool isFirst = true;
   // The quest's place in the keyword lists, taken when the box opens.
   int soundIndex = 0;

@@ -41,7 +41,7 @@ StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
   Kit::Plain("Image", root, {0, 30}, {190, 190}, {1, 1, 1, 1}, true);
   auto* blank = Kit::Plain("Blank", root, {0, 30}, {190, 190}, {0.85f, 0.85f, 0.85f, 1}, true);
   Theme::SetProp(blank, Theme::Prop::Slot, {0.55f, 0.6f, 0.7f, 1});
-  blank->gameObject()->AddComponent<StickerQuizDropEvent>();
+  blank->gameObject()->AddComponent<StickerQuizShapesDropEvent>();
   auto* text = Kit::Text("Text", root, {0, -105}, {300, 60});
   text->SetFontSize(44);
   text->raycastTarget = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -331,6 +332,26 @@ TEST_F(StickerQuizShapeTest, TheBarTakesTheStickerOfEverySlotsFirstChild) {
   ASSERT_EQ(bar->examples.size(), 4u);
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(bar->examples[i].Get(), before[i]) << i;
   EXPECT_EQ(bar->tutoInfo.Get(), Engine::FindObjectOfType<StickerQuizShapeReTutorial>(true));
+}
+
+// Each part of an open box is a drop target of the quest; a tap on the blank replays the quest's
+// sound only while touch is allowed.
+TEST_F(StickerQuizShapeTest, AnOpenBoxsPartsAreItsDropTargetsAndItsBlankReplaysItsSound) {
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  for (auto* part : {static_cast<Engine::Component*>(Q(0)->blank.Get()),
+                     static_cast<Engine::Component*>(Q(0)->image.Get()),
+                     static_cast<Engine::Component*>(Q(0)->text.Get())})
+    EXPECT_NE(part->GetComponent<StickerQuizShapesDropEvent>(), nullptr) << part->gameObject()->name();
+  ASSERT_TRUE(StepUntil([] { return Q(0)->questState == QuestState::ShowBox; }, 20));
+  M()->SetCanTouch(false);
+  size_t said = std::count(events.audio.begin(), events.audio.end(), "circle_dc");
+  ActivityTest::Tap(At(Q(0)->blank.Get()));
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "circle_dc"), said);
+  ASSERT_TRUE(Offered(0));
+  Engine::Runtime::StepSeconds(1, ActivityTest::kFrame);
+  ActivityTest::Tap(At(Q(0)->blank.Get()));
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "circle_dc"), said + 1);
 }
 
 TEST_F(StickerQuizShapeTest, BackBeforeTheEndClosesOnceAndRecordsAnUnfinishedExercise) {
