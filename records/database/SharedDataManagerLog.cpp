@@ -51,6 +51,9 @@ bool SharedDataManager::LogUnitClose(const OptText& appId, const OptText& userId
 void SharedDataManager::LogExposure(const OptText&, const OptText& userId, const OptText& profileId,
                                     const OptText& activityId, const OptText& activityType,
                                     const OptText& keyword, ExposureType exposureType, int64_t timestamp) {
+  // One sync of the file for the event's writes: each statement on its own would stall the frame
+  // once per statement. A step that throws still leaves the earlier writes in place.
+  WriteBatch batch(db_);
   const int64_t type = static_cast<int64_t>(exposureType);
   const int64_t seen = type & 1, heard = (type >> 1) & 1;
   Insert("activityWords",
@@ -77,6 +80,7 @@ void SharedDataManager::LogExposure(const OptText&, const OptText& userId, const
 void SharedDataManager::LogRecallAttempt(const OptText&, const OptText& userId, const OptText& profileId,
                                          const OptText& activityId, const OptText& activityType,
                                          const OptText& keyword, int64_t timestamp, bool correct) {
+  WriteBatch batch(db_);
   Insert("activityWords",
          {{"activityId", Sql(activityId)}, {"keyword", Sql(keyword)}, {"observedRecall", int64_t{1}}},
          std::nullopt, false, std::vector<std::string>{"activityId", "keyword"}, "`observedRecall` = 1");
