@@ -6,6 +6,7 @@
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
 #include "activities/sticker_quizzes/frame/StickerQuizFrame.h"
 #include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -73,11 +74,11 @@ void StickerQuizExample::SetSprite() {
       outlineImage = outline->GetComponent<Engine::Image>();
   if (image) {
     image->SetSprite(nullptr);
-    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(path));
+    image->SetSprite(::Resources::Load<Engine::Sprite>(path));
   }
   if (outlineImage) {
     outlineImage->SetSprite(nullptr);
-    outlineImage->SetSprite(Engine::Resources::Load<Engine::Sprite>(path + "_outline"));
+    outlineImage->SetSprite(::Resources::Load<Engine::Sprite>(path + "_outline"));
     outlineImage->gameObject()->SetActive(false);
   }
 }
