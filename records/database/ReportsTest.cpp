@@ -381,8 +381,9 @@ TEST_F(TwoChildrenTest, EveryFigureAnswersForItsChildOnlyAndAKeyWithNoChildAnswe
     EXPECT_EQ(figure.read(Key("")), nobody) << figure.name;
     // (Mia's visit completes nothing of the curriculum order, and her book is no lesson's.)
     if (std::string_view(figure.name) != "activities in order" &&
-        std::string_view(figure.name) != "word statistics of a lesson")
+        std::string_view(figure.name) != "word statistics of a lesson") {
       EXPECT_NE(figure.read(Key("mia")), nobody) << figure.name << " " << nobody;
+    }
   }
   // Mia's review rows suggest nothing to a key with no child, nor to Guest.
   EXPECT_FALSE(db->GetSuggestedActivityId(std::nullopt));

@@ -238,7 +238,9 @@ TEST_F(ColorsColoringTest, TheIdlePromptBlinksTheCurrentGuideLineAndLeavesItShow
   EXPECT_TRUE(hidden) << "the guide line blinks";
   EXPECT_TRUE(line->activeSelf());
   for (int i = 0; i < static_cast<int>(M()->rects->Items().size()); ++i)
-    if (i != M()->index) EXPECT_FALSE(Item(i)->guideLine->gameObject()->activeSelf()) << i;
+    if (i != M()->index) {
+      EXPECT_FALSE(Item(i)->guideLine->gameObject()->activeSelf()) << i;
+    }
   affordance->Stop();
   EXPECT_FALSE(affordance->IsEnable());
   EXPECT_TRUE(line->activeSelf());

@@ -91,9 +91,10 @@ TEST_F(ReadSpeakingTest, TheRecordingClipsOfTheRoundsAreLoadedAtTheStart) {
             {"passage_01", nullptr, "passage_03"},
             "not load Resources : Sounds_read_speaking_activity/no_such_clip"}}) {
     SCOPED_TRACE(c.set ? c.set : "the sample row");
-    if (c.set)
+    if (c.set) {
       ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableReadSpeakingActivity>(
           "read_speaking_activity", c.set));
+    }
     Engine::LogCapture logs;
     ActivityTest::OpenScene("Read_speaking_scene", 103, c.key);
     auto* m = ReadSpeakingGameManager::Instance();
@@ -116,7 +117,9 @@ TEST_F(ReadSpeakingTest, TheRecordingClipsOfTheRoundsAreLoadedAtTheStart) {
       EXPECT_GT(clip->length(), 0.0f) << round;
     }
     EXPECT_EQ(logs.Count(Engine::LogType::Error, "not load Resources"), c.logged ? 1 : 0);
-    if (c.logged) EXPECT_TRUE(logs.Contains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(logs.Contains(c.logged));
+    }
     // The intro then plays as ever.
     EXPECT_TRUE(StepUntil([m] { return m->introEnded(); }, 30));
   }
