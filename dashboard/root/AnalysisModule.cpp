@@ -154,7 +154,8 @@ std::shared_ptr<PhonemeAnalysisPresenter> AnalysisModule::PhonemeAnalysisPage() 
   return phonemeAnalysisPage.Get();
 }
 
-std::shared_ptr<PhonemeInformationPresenter> AnalysisModule::PhonemeInformationPopup() {
+std::shared_ptr<Presentation::PhonemeAnalysis::PhonemeInformationPresenter>
+AnalysisModule::PhonemeInformationPopup() {
   return phonemeInformationPopup.Get();
 }
 
@@ -168,8 +169,9 @@ std::shared_ptr<KeywordSchedulerPresenter> AnalysisModule::KeywordSchedulerRemov
 
 void AnalysisModule::Bind() {
   phonemeInformationPopup.Bind([this] {
-    return std::make_shared<PhonemeInformationPresenter>(
-        ctx.refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
+    return std::make_shared<Presentation::PhonemeAnalysis::PhonemeInformationPresenter>(
+        ctx.refs.viewResolver->Resolve<Presentation::PhonemeAnalysis::PhonemeInformationPresenter,
+                                       Presentation::PhonemeAnalysis::IPhonemeInformationView>(),
         ctx.slots.PhonemeSchedulerService(), ctx.slots.ProfileInformationRepository()->ProfileID());
   });
   keywordSchedulerAdd.Bind([this] {

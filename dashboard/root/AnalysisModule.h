@@ -20,7 +20,7 @@ struct AnalysisModule : RootModule {
   std::shared_ptr<VocabularySizePresenter> VocabularySizePage();
   std::shared_ptr<PhonemeAnalysisPresenter> PhonemeAnalysisPage();
   std::shared_ptr<GraphPresenter> VocabularySizeGraph();
-  std::shared_ptr<PhonemeInformationPresenter> PhonemeInformationPopup();
+  std::shared_ptr<Presentation::PhonemeAnalysis::PhonemeInformationPresenter> PhonemeInformationPopup();
   std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerAddPresenter();
   std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerRemovePresenter();
   // A program's button over a view of the contract, with its own unread dot; no page uses one.
@@ -47,7 +47,7 @@ struct AnalysisModule : RootModule {
   LazySlot<KeywordListPresenter> schedulePage;
   LazySlot<VocabularySizePresenter> vocabularySizePage;
   LazySlot<PhonemeAnalysisPresenter> phonemeAnalysisPage;
-  LazySlot<PhonemeInformationPresenter> phonemeInformationPopup;
+  LazySlot<Presentation::PhonemeAnalysis::PhonemeInformationPresenter> phonemeInformationPopup;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerAdd;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerRemove;
   LazySlot<GraphPresenter> vocabularySizeGraph;

@@ -295,7 +295,8 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     add(view);
   }
   {
-    auto* view = Template<PhonemeInformationView>(templates, "PhonemeInformationView", {1920, 1080});
+    auto* view = Template<Presentation::PhonemeAnalysis::PhonemeInformationView>(
+        templates, "PhonemeInformationView", {1920, 1080});
     auto* t = view->transform();
     auto* block = MakeImage("BlockBackground", t, {0, 0}, {1920, 1080});
     block->SetColor({0, 0, 0, 0.25f});

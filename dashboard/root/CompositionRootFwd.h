@@ -61,7 +61,9 @@ class MilestoneTableItemPresenter;
 class NavigationBarPresenter;
 class OverallProgressPresenter;
 class PhonemeAnalysisPresenter;
+namespace Presentation::PhonemeAnalysis {
 class PhonemeInformationPresenter;
+}
 class PhonemeItemPresenter;
 class PhotoCapturePresenter;
 class PhotoPresenter;

@@ -171,7 +171,7 @@ void HomeModule::Bind() {
   timeSpentGraph.Bind([this] {
     auto repository = ctx.reports->dailyMetricsReportRepository.Get();
     return ctx.MakeWeeklyGraph<TimeGraphPresenter>(
-        repository->WeeklyReport(), {}, TimeGraphMember(), ctx.settings.TimeSpentCurrentWeekColor,
+        repository->WeeklyReport(), {}, ctx.settings.TimeSpentCurrentWeekColor,
         [this] {
           return std::make_shared<GraphLimitPresenter>(
               ctx.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
@@ -187,7 +187,7 @@ void HomeModule::Bind() {
   keywordGraph.Bind([this] {
     auto repository = ctx.reports->dailyMetricsReportRepository.Get();
     return ctx.MakeWeeklyGraph<KeywordGraphPresenter>(
-        repository->WeeklyReport(), {}, KeywordGraphMember(), ctx.settings.KeywordsCurrentWeekColor,
+        repository->WeeklyReport(), {}, ctx.settings.KeywordsCurrentWeekColor,
         [this] {
           return std::make_shared<GraphLimitPresenter>(
               ctx.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),

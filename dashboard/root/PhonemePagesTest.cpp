@@ -130,8 +130,9 @@ class PhonemePagesTest : public DashboardTest {
   PhonemeItemView* Tile(std::size_t i) const {
     return dynamic_cast<PhonemeItemView*>(page->Items().at(i)->View());
   }
-  PhonemeInformationView* PopupView() const {
-    return dynamic_cast<PhonemeInformationView*>(root->Analysis().PhonemeInformationPopup()->View());
+  Presentation::PhonemeAnalysis::PhonemeInformationView* PopupView() const {
+    return dynamic_cast<Presentation::PhonemeAnalysis::PhonemeInformationView*>(
+        root->Analysis().PhonemeInformationPopup()->View());
   }
   std::vector<std::string> Order() const {
     std::vector<std::string> out;

@@ -166,15 +166,14 @@ std::vector<std::string> RootContext::LevelLabels() const {
 template <class P, class Week>
 std::shared_ptr<P> RootContext::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
-    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-    Engine::Color color, std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
+    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, Engine::Color color,
+    std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
     std::function<std::shared_ptr<GraphPointPresenter>()> makePoint,
     std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel) const {
   auto bars = std::make_shared<GraphBarDataPresenter>(
       refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(),
       home->graphBarPresenterPool.Get());
   bars->SetColor(color);
-  member.barColor = color;
   auto limit = makeLimit ? makeLimit() : nullptr;
   auto point = makePoint ? makePoint() : nullptr;
   auto graph = std::make_shared<GraphPresenter>(
@@ -182,18 +181,21 @@ std::shared_ptr<P> RootContext::MakeWeeklyGraph(
       std::vector<std::shared_ptr<IGraphDataPresenter>>{bars}, home->horizontalGuideLinePool.Get(),
       slots.HorizontalGraphLabelPool(), std::move(verticalLabels), nullptr, std::move(limit), 10,
       ChartTemplates::kGraphHeadRoom, std::move(point), 10);
-  return std::make_shared<P>(
-      refs.viewResolver->Resolve<P, typename P::ViewType>(), graph, std::move(current), std::move(previous),
-      DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
-      byLevel ? refs.programConfigRegistry : nullptr, settings.WeekStartDay, std::move(member));
+  auto* view = refs.viewResolver->Resolve<P, typename P::ViewType>();
+  if constexpr (P::kByLevel)
+    return std::make_shared<P>(view, graph, std::move(current), DayLabels(),
+                               byLevel ? LevelLabels() : std::vector<std::string>{},
+                               byLevel ? refs.programConfigRegistry : nullptr, settings.WeekStartDay);
+  else
+    return std::make_shared<P>(view, graph, std::move(current), std::move(previous), DayLabels(),
+                               settings.WeekStartDay);
 }
 
 template std::shared_ptr<TimeGraphPresenter>
 RootContext::MakeWeeklyGraph<TimeGraphPresenter, Model::DailyMetrics::DailyMetricsWeeklyModel>(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
-    WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
-    std::function<std::shared_ptr<GraphLimitPresenter>()>,
+    Engine::Color, std::function<std::shared_ptr<GraphLimitPresenter>()>,
     std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>,
     bool) const;
 
@@ -201,8 +203,7 @@ template std::shared_ptr<KeywordGraphPresenter>
 RootContext::MakeWeeklyGraph<KeywordGraphPresenter, Model::DailyMetrics::DailyMetricsWeeklyModel>(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
-    WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
-    std::function<std::shared_ptr<GraphLimitPresenter>()>,
+    Engine::Color, std::function<std::shared_ptr<GraphLimitPresenter>()>,
     std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>,
     bool) const;
 
@@ -212,7 +213,6 @@ template std::shared_ptr<SpeechCountGraphPresenter> RootContext::MakeWeeklyGraph
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
-    WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>,
     Engine::Color, std::function<std::shared_ptr<GraphLimitPresenter>()>,
     std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>,
     bool) const;
@@ -223,7 +223,6 @@ template std::shared_ptr<AccuracyGraphPresenter> RootContext::MakeWeeklyGraph<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
-    WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>,
     Engine::Color, std::function<std::shared_ptr<GraphLimitPresenter>()>,
     std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>,
     bool) const;

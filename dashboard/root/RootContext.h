@@ -81,7 +81,7 @@ struct RootContext {
   template <class P, class Week = typename P::WeekType>
   std::shared_ptr<P> MakeWeeklyGraph(std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
                                      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous,
-                                     WeeklyGraphMember<Week> member, Engine::Color color,
+                                     Engine::Color color,
                                      std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
                                      std::function<std::shared_ptr<GraphPointPresenter>()> makePoint,
                                      std::shared_ptr<IPool<LabelPresenter>> verticalLabels,

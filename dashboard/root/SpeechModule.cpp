@@ -216,16 +216,15 @@ void SpeechModule::Bind() {
   speechCountGraph.Bind([this] {
     auto repository = speechScoreDailyMetricsReportRepository.Get();
     return ctx.MakeWeeklyGraph<SpeechCountGraphPresenter>(
-        repository->WeeklyReport(), repository->PreviousWeekReport(), SpeechCountGraphMember(),
+        repository->WeeklyReport(), repository->PreviousWeekReport(),
         ctx.settings.SpeechCountCurrentWeekColor, nullptr, nullptr, ctx.home->keywordGuidelineLabelPool.Get(),
         false);
   });
   accuracyGraph.Bind([this] {
     auto repository = speechScoreDailyMetricsReportRepository.Get();
     return ctx.MakeWeeklyGraph<AccuracyGraphPresenter>(
-        repository->WeeklyReport(), repository->PreviousWeekReport(), AccuracyGraphMember(),
-        ctx.settings.AccuracyCurrentWeekColor, nullptr, nullptr, ctx.home->keywordGuidelineLabelPool.Get(),
-        false);
+        repository->WeeklyReport(), repository->PreviousWeekReport(), ctx.settings.AccuracyCurrentWeekColor,
+        nullptr, nullptr, ctx.home->keywordGuidelineLabelPool.Get(), false);
   });
   speechCountAndAccuracyStatistics.Bind([this] {
     auto repository = speechScoreDailyMetricsReportRepository.Get();

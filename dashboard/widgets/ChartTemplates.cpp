@@ -8,6 +8,7 @@
 #include "dashboard/widgets/NumberLabelView.h"
 #include "dashboard/widgets/TimeLabelView.h"
 #include "engine/localization/Localization.h"
+#include "engine/localization/LocalizedUIText.h"
 #include "engine/widgets/SceneBuilders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -291,6 +292,7 @@ ItemPickerView* MakePicker(Engine::Transform* parent, Vector2 position) {
         scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
         view->contentScroll = scroll;
         view->titleText = MakeLabel(rt, {250, 50}, 28);
+        view->titleText->label->gameObject()->AddComponent<Localization::Behaviours::LocalizedUIText>();
         static_cast<Engine::RectTransform*>(view->titleText->transform())->SetAnchoredPosition({-70, 175});
         view->closeButton = SB::LabelledButton("Close", rt, {140, 175}, {130, 48},
                                                Localization::Localization::LT("DASHBOARD_CLOSE"), 24);

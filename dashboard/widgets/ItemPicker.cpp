@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/localization/Localization.h"
+#include "engine/localization/LocalizedUIText.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
@@ -68,7 +68,11 @@ void ItemPickerPresenter::OnCancelClicked() {
 }
 
 void ItemPickerView::Awake() {
-  if (titleText) titlePresenter = std::make_shared<LabelPresenter>(titleText);
+  if (titleText) {
+    titlePresenter = std::make_shared<LabelPresenter>(titleText);
+    if (titleText->label)
+      localizedUIText = titleText->label->GetComponent<Localization::Behaviours::LocalizedUIText>();
+  }
   if (closeButton)
     closeButton->onClick.AddListener([this] {
       if (callback) callback->OnCancelClicked();
@@ -86,6 +90,7 @@ void ItemPickerView::OnCloned(const Engine::CloneMap&) {
   callback = nullptr;
   itemIndexLookup.clear();
   titlePresenter.reset();
+  localizedUIText = nullptr;
 }
 
 void ItemPickerView::Done() {
@@ -135,8 +140,10 @@ void ItemPickerView::StopVelocity() {
   if (contentScroll) contentScroll->SetVelocity({0, 0});
 }
 
+// The title shows the localized text of the key `text`.
 void ItemPickerView::SetTitle(const std::string& text) {
-  if (titlePresenter) titlePresenter->SetText(Localization::Localization::LT(text));
+  if (titlePresenter) titlePresenter->SetText(text);
+  if (localizedUIText) localizedUIText->SetSourceText(text);
 }
 
 void ItemPickerView::PresentItems(int count, float height) {

@@ -20,6 +20,9 @@ namespace Engine {
 class AudioSource;
 class Button;
 }  // namespace Engine
+namespace Localization::Behaviours {
+class LocalizedUIText;
+}
 
 namespace VazDashboard {
 
@@ -82,6 +85,7 @@ class ItemPickerView : public BaseView, public IItemPickerView {
   void PresentItems(int itemCount, float itemHeight) override;
 
   int ItemCount() const { return itemCount; }
+  float ItemHeight() const { return itemHeight; }
   float ItemHeightWithSpacing() const { return itemHeight + itemSpacing; }
   float ContentOffset() const;
   void SetContentOffset(float offset);
@@ -127,6 +131,7 @@ class ItemPickerView : public BaseView, public IItemPickerView {
   bool isSnappingToIndex = false;
   int snapToIndex = 0;
   std::shared_ptr<LabelPresenter> titlePresenter;  // shared so that a template can be copied
+  Engine::Ref<Localization::Behaviours::LocalizedUIText> localizedUIText;
 };
 
 }  // namespace VazDashboard

@@ -4,6 +4,8 @@
 
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/WidgetTest.h"
+#include "engine/localization/Localization.h"
+#include "engine/localization/LocalizedUIText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
@@ -42,6 +44,7 @@ class ItemPickerTest : public WidgetTest {
     view->doneButton =
         MakeImage("Done", {0, 180}, {100, 40}, rt)->gameObject()->AddComponent<Engine::Button>();
     view->titleText = ChartTemplates::MakeLabel(rt, {300, 40}, 24);
+    view->titleText->label->gameObject()->AddComponent<Localization::Behaviours::LocalizedUIText>();
     rt->gameObject()->SetActive(true);
     shelf = Rect("Rows", canvas->transform(), {0, 0}, {0, 0});
     pool = std::make_shared<DefaultPool<LabelPresenter>>([this] {
@@ -87,8 +90,13 @@ class ItemPickerTest : public WidgetTest {
 TEST_F(ItemPickerTest, RowsAreBuiltOnlyInViewAndFadeTowardsTheEdges) {
   auto picker = MakePicker();
   Present(*picker, 1000);
-  picker->SetTitle("Week");
+  picker->SetTitle("DASHBOARD_DONE");
   Step();
+  // The title is the localized text of the key, kept by the title's localized-text component.
+  EXPECT_EQ(view->titleText->label->text(), Localization::Localization::LT("DASHBOARD_DONE"));
+  EXPECT_NE(view->titleText->label->text(), "DASHBOARD_DONE");
+  EXPECT_EQ(view->titleText->label->GetComponent<Localization::Behaviours::LocalizedUIText>()->SourceText(),
+            "DASHBOARD_DONE");
   EXPECT_FLOAT_EQ(view->ItemHeightWithSpacing(), 71);
   EXPECT_EQ(view->AbsoluteMinimumIndex(), 0);
   EXPECT_EQ(view->AbsoluteMaximumIndex(), 3);  // ceil(150 / 71)

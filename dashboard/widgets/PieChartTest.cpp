@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dashboard/widgets/WidgetTest.h"
+#include "platform/runtime/Errors.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -16,7 +17,8 @@ namespace {
 class PieChartTest : public WidgetTest {
  protected:
   PieChart* MakeChart(int segmentCount, float spacing) {
-    auto* chart = Rect("Pie", canvas->transform(), {0, 0}, {200, 200})->gameObject()->AddComponent<PieChart>();
+    auto* chart =
+        Rect("Pie", canvas->transform(), {0, 0}, {200, 200})->gameObject()->AddComponent<PieChart>();
     chart->normalizedSpacing = spacing;
     for (int i = 0; i < segmentCount; ++i) {
       PieChartSegment segment;
@@ -86,8 +88,21 @@ TEST_F(PieChartTest, ANormalizedValueMovesOnlyTheFirstSegment) {
   EXPECT_NEAR(chart->segments[0].fillImage->fillAmount(), 0.3f, 1e-6);
 }
 
+TEST_F(PieChartTest, TooFewValuesAreRefusedAndExtraValuesIgnored) {
+  auto* chart = MakeChart(3, 0);
+  chart->SetValues({1, 1, 2});
+  EXPECT_THROW(chart->SetValues({5, 5}), Engine::ArgumentException);
+  EXPECT_NEAR(chart->segments[2].fillImage->fillAmount(), 0.5f, 1e-6);  // the chart is left as it was
+  EXPECT_EQ(chart->segments[2].value, 2);
+
+  chart->SetValues({1, 1, 2, 100});
+  EXPECT_NEAR(chart->segments[0].fillImage->fillAmount(), 0.25f, 1e-6);
+  EXPECT_NEAR(chart->segments[2].fillImage->fillAmount(), 0.5f, 1e-6);
+}
+
 TEST_F(PieChartTest, ABackgroundColourLabelSetsItsTextAndColour) {
-  auto* tag = Rect("Tag", canvas->transform(), {0, 0}, {100, 40})->gameObject()->AddComponent<DynamicBgColorLabel>();
+  auto* tag =
+      Rect("Tag", canvas->transform(), {0, 0}, {100, 40})->gameObject()->AddComponent<DynamicBgColorLabel>();
   tag->bgImage = MakeImage("Bg", {0, 0}, {100, 40}, tag->transform());
   tag->label = MakeLabel("Text", tag->transform());
   tag->SetText("Phonics");

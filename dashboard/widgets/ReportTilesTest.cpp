@@ -43,12 +43,14 @@ TEST_F(TilesTest, TimeShowsAsHoursAndMinutes) {
     std::optional<int> hours, shownMinutes;
   };
   for (auto [m, h, mm] : {Case{0, {}, 0}, Case{90, 1, 30}, Case{119.6, 1, 0}, Case{6000, 100, {}}}) {
-    auto [hours, minutes] = TimeAndWordsReportWidgetPresenter::HoursAndMinutes(Engine::TimeSpan::FromMinutes(m));
+    auto [hours, minutes] =
+        TimeAndWordsReportWidgetPresenter::HoursAndMinutes(Engine::TimeSpan::FromMinutes(m));
     EXPECT_EQ(hours, h) << m;
     EXPECT_EQ(minutes, mm) << m;
   }
   auto* view = MakeTile();
-  auto time = std::make_shared<Model::Data::MutableLiveData<Engine::TimeSpan>>(Engine::TimeSpan::FromMinutes(90));
+  auto time =
+      std::make_shared<Model::Data::MutableLiveData<Engine::TimeSpan>>(Engine::TimeSpan::FromMinutes(90));
   auto words = std::make_shared<Model::Data::MutableLiveData<int>>(0);
   TimeAndWordsReportWidgetPresenter tile(view, "THIS_WEEK", time, words);
   EXPECT_TRUE(view->hoursSpentUnit->activeSelf());
@@ -62,10 +64,15 @@ TEST_F(TilesTest, TimeShowsAsHoursAndMinutes) {
     words->SetValue(count);
     EXPECT_EQ(view->wordsTextLabel->label->text(), Localization::LT(key)) << count;
   }
-  tile.SetTimeSpentVisible(false);
+  ITimeAndWordsReportWidgetPresenter& shown = tile;
+  shown.SetTimeSpentVisible(false);
+  EXPECT_FALSE(shown.TimeSpentVisible());
   EXPECT_FALSE(view->timeSpentContent->activeSelf());
-  tile.SetWordCountVisible(false);
+  shown.SetWordCountVisible(false);
+  EXPECT_FALSE(shown.WordCountVisible());
   EXPECT_FALSE(view->wordCountContent->activeSelf());
+  shown.SetWordCountVisible(true);
+  EXPECT_TRUE(view->wordCountContent->activeSelf());
 }
 
 TEST_F(TilesTest, SpeechTilesCountSentencesAndShowAccuracyInPercent) {
@@ -88,7 +95,9 @@ TEST_F(TilesTest, SpeechTilesCountSentencesAndShowAccuracyInPercent) {
   EXPECT_EQ(view->speechCountLabel->label->text(), "12");
   EXPECT_EQ(view->accuracyLabel->label->text(), "87");  // counted to and shown whole
   EXPECT_EQ(view->accuracyPercentageLabel->label->text(), "%");
-  tile.SetAccuracyVisible(false);
+  ISpeechCountAndAccuracyReportWidgetPresenter& shown = tile;
+  shown.SetAccuracyVisible(false);
+  EXPECT_FALSE(shown.AccuracyVisible());
   EXPECT_FALSE(view->accuracyContent->activeSelf());
 }
 

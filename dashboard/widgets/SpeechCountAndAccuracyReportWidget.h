@@ -29,8 +29,19 @@ class ISpeechCountAndAccuracyReportWidgetView : public virtual IView {
   virtual void SetSpeechCountVisible(bool visible) = 0;
 };
 
+// Which of the tile's two numbers it shows.
+class ISpeechCountAndAccuracyReportWidgetPresenter {
+ public:
+  virtual ~ISpeechCountAndAccuracyReportWidgetPresenter() = default;
+  virtual bool SpeechCountVisible() const = 0;
+  virtual void SetSpeechCountVisible(bool value) = 0;
+  virtual bool AccuracyVisible() const = 0;
+  virtual void SetAccuracyVisible(bool value) = 0;
+};
+
 // Keeps its subscriptions for its lifetime.
-class SpeechCountAndAccuracyWidgetPresenter : public BasePresenter<ISpeechCountAndAccuracyReportWidgetView> {
+class SpeechCountAndAccuracyWidgetPresenter : public BasePresenter<ISpeechCountAndAccuracyReportWidgetView>,
+                                              public ISpeechCountAndAccuracyReportWidgetPresenter {
  public:
   SpeechCountAndAccuracyWidgetPresenter(ISpeechCountAndAccuracyReportWidgetView* view,
                                         const std::string& titleKey,
@@ -40,10 +51,10 @@ class SpeechCountAndAccuracyWidgetPresenter : public BasePresenter<ISpeechCountA
   void SetTitle(const std::string& value);
   void SetSpeechCount(int value);
   void SetAccuracy(float value);
-  bool SpeechCountVisible() const { return speechCountVisible; }
-  void SetSpeechCountVisible(bool value);
-  bool AccuracyVisible() const { return accuracyVisible; }
-  void SetAccuracyVisible(bool value);
+  bool SpeechCountVisible() const override { return speechCountVisible; }
+  void SetSpeechCountVisible(bool value) override;
+  bool AccuracyVisible() const override { return accuracyVisible; }
+  void SetAccuracyVisible(bool value) override;
 
  private:
   void OnCount(const int& value) { SetSpeechCount(value); }

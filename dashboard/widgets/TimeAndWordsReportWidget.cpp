@@ -141,14 +141,12 @@ SpeechCountAndAccuracyWidgetPresenter::SpeechCountAndAccuracyWidgetPresenter(
       speechCountData(std::move(speechCountData)),
       accuracyData(std::move(accuracyData)) {
   SetTitle(Localization::LT(titleKey));
-  if (this->speechCountData) {
-    SetSpeechCount(this->speechCountData->Value());
+  if (this->speechCountData) SetSpeechCount(this->speechCountData->Value());
+  if (this->accuracyData) SetAccuracy(this->accuracyData->Value());
+  if (this->speechCountData)
     this->speechCountData->ValueChanged().Subscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnCount});
-  }
-  if (this->accuracyData) {
-    SetAccuracy(this->accuracyData->Value());
+  if (this->accuracyData)
     this->accuracyData->ValueChanged().Subscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnAccuracy});
-  }
 }
 
 SpeechCountAndAccuracyWidgetPresenter::~SpeechCountAndAccuracyWidgetPresenter() {

@@ -30,7 +30,18 @@ class ITimeAndWordsReportWidgetView : public virtual IView {
   virtual void SetTimeSpentVisible(bool visible) = 0;
 };
 
-class TimeAndWordsReportWidgetPresenter : public BasePresenter<ITimeAndWordsReportWidgetView> {
+// Which of the tile's two numbers it shows.
+class ITimeAndWordsReportWidgetPresenter {
+ public:
+  virtual ~ITimeAndWordsReportWidgetPresenter() = default;
+  virtual bool TimeSpentVisible() const = 0;
+  virtual void SetTimeSpentVisible(bool value) = 0;
+  virtual bool WordCountVisible() const = 0;
+  virtual void SetWordCountVisible(bool value) = 0;
+};
+
+class TimeAndWordsReportWidgetPresenter : public BasePresenter<ITimeAndWordsReportWidgetView>,
+                                          public ITimeAndWordsReportWidgetPresenter {
  public:
   TimeAndWordsReportWidgetPresenter(ITimeAndWordsReportWidgetView* view, const std::string& titleKey,
                                     std::shared_ptr<Model::Data::LiveData<Engine::TimeSpan>> timeSpentData,
@@ -39,10 +50,10 @@ class TimeAndWordsReportWidgetPresenter : public BasePresenter<ITimeAndWordsRepo
   void SetTitle(const std::string& value);
   void SetTimeSpent(Engine::TimeSpan value);
   void SetWordCount(int64_t value);
-  bool TimeSpentVisible() const { return timeSpentVisible; }
-  void SetTimeSpentVisible(bool value);
-  bool WordCountVisible() const { return wordCountVisible; }
-  void SetWordCountVisible(bool value);
+  bool TimeSpentVisible() const override { return timeSpentVisible; }
+  void SetTimeSpentVisible(bool value) override;
+  bool WordCountVisible() const override { return wordCountVisible; }
+  void SetWordCountVisible(bool value) override;
   void OnViewDestroyed() override { Unsubscribe(); }
   // The hours (when above 0) and minutes (when below 100 hours) shown for a time.
   static std::pair<std::optional<int>, std::optional<int>> HoursAndMinutes(Engine::TimeSpan time);

@@ -100,6 +100,39 @@ template class WeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel
 
 template class WeeklyGraphPresenter<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>;
 
+TimeGraphPresenter::TimeGraphPresenter(ITimeGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                                       DailyWeekLive currentWeekReport, std::vector<std::string> dayLabels,
+                                       std::vector<std::string> levelLabels,
+                                       std::shared_ptr<Configuration::IProgramConfigRegistry> registry,
+                                       Engine::DayOfWeek weekStartDay)
+    : NamedWeeklyGraphPresenter(view, std::move(graph), std::move(currentWeekReport), nullptr,
+                                std::move(dayLabels), std::move(levelLabels), std::move(registry),
+                                weekStartDay, TimeGraphMember()) {}
+
+KeywordGraphPresenter::KeywordGraphPresenter(IKeywordGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                                             DailyWeekLive currentWeekReport,
+                                             std::vector<std::string> dayLabels,
+                                             std::vector<std::string> levelLabels,
+                                             std::shared_ptr<Configuration::IProgramConfigRegistry> registry,
+                                             Engine::DayOfWeek weekStartDay)
+    : NamedWeeklyGraphPresenter(view, std::move(graph), std::move(currentWeekReport), nullptr,
+                                std::move(dayLabels), std::move(levelLabels), std::move(registry),
+                                weekStartDay, KeywordGraphMember()) {}
+
+SpeechCountGraphPresenter::SpeechCountGraphPresenter(
+    ISpeechCountGraphView* view, std::shared_ptr<GraphPresenter> graph, SpeechWeekLive currentWeekReport,
+    SpeechWeekLive previousWeekReport, std::vector<std::string> labels, Engine::DayOfWeek weekStartDay)
+    : NamedWeeklyGraphPresenter(view, std::move(graph), std::move(currentWeekReport),
+                                std::move(previousWeekReport), std::move(labels), std::vector<std::string>{},
+                                nullptr, weekStartDay, SpeechCountGraphMember()) {}
+
+AccuracyGraphPresenter::AccuracyGraphPresenter(
+    IAccuracyGraphView* view, std::shared_ptr<GraphPresenter> graph, SpeechWeekLive currentWeekReport,
+    SpeechWeekLive previousWeekReport, std::vector<std::string> labels, Engine::DayOfWeek weekStartDay)
+    : NamedWeeklyGraphPresenter(view, std::move(graph), std::move(currentWeekReport),
+                                std::move(previousWeekReport), std::move(labels), std::vector<std::string>{},
+                                nullptr, weekStartDay, AccuracyGraphMember()) {}
+
 void WeeklyGraphView::DisplayGraph(IView* graph) {
   if (auto* old = displayedGraph.Get()) old->Hide();
   displayedGraph = HeldView<IView>(graph);

@@ -92,32 +92,61 @@ template <class Week, class ViewInterface>
 class NamedWeeklyGraphPresenter : public WeeklyGraphPresenter<Week> {
  public:
   using ViewType = ViewInterface;
+
+ protected:
   template <class... Rest>
   explicit NamedWeeklyGraphPresenter(ViewInterface* view, Rest&&... rest)
       : WeeklyGraphPresenter<Week>(view, std::forward<Rest>(rest)...) {}
 };
 
+using DailyWeekLive = WeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel>::WeekLive;
+using SpeechWeekLive =
+    WeeklyGraphPresenter<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>::WeekLive;
+
+// Study time in minutes, by day or by program level.
 class TimeGraphPresenter final
     : public NamedWeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel, ITimeGraphView> {
  public:
-  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
+  static constexpr bool kByLevel = true;
+  TimeGraphPresenter(ITimeGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                     DailyWeekLive currentWeekReport, std::vector<std::string> dayLabels,
+                     std::vector<std::string> levelLabels,
+                     std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
+                     Engine::DayOfWeek weekStartDay);
 };
+
+// Keywords met, by day or by program level.
 class KeywordGraphPresenter final
     : public NamedWeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel, IKeywordGraphView> {
  public:
-  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
+  static constexpr bool kByLevel = true;
+  KeywordGraphPresenter(IKeywordGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                        DailyWeekLive currentWeekReport, std::vector<std::string> dayLabels,
+                        std::vector<std::string> levelLabels,
+                        std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
+                        Engine::DayOfWeek weekStartDay);
 };
+
+// Sentences spoken per day; presents on show and whenever either week changes.
 class SpeechCountGraphPresenter final
     : public NamedWeeklyGraphPresenter<
           Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel, ISpeechCountGraphView> {
  public:
-  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
+  static constexpr bool kByLevel = false;
+  SpeechCountGraphPresenter(ISpeechCountGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                            SpeechWeekLive currentWeekReport, SpeechWeekLive previousWeekReport,
+                            std::vector<std::string> labels, Engine::DayOfWeek weekStartDay);
 };
+
+// Average speech accuracy per day; presents as the sentence-count graph.
 class AccuracyGraphPresenter final
     : public NamedWeeklyGraphPresenter<
           Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel, IAccuracyGraphView> {
  public:
-  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
+  static constexpr bool kByLevel = false;
+  AccuracyGraphPresenter(IAccuracyGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                         SpeechWeekLive currentWeekReport, SpeechWeekLive previousWeekReport,
+                         std::vector<std::string> labels, Engine::DayOfWeek weekStartDay);
 };
 
 }  // namespace VazDashboard

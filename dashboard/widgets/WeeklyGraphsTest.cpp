@@ -1,3 +1,4 @@
+#include "dashboard/widgets/SpeechGraphView.h"
 #include "dashboard/widgets/TimeGraphView.h"
 #include "dashboard/widgets/WeeklyGraphMember.h"
 
@@ -23,9 +24,9 @@ class WeeklyGraphsTest : public ChartTest {
     auto* view = MakeAsleep<TimeGraphView>("TimeGraph", {700, 400});
     view->graphContent = view->transform();
     Wake(view);
-    return std::make_shared<TimeGraphPresenter>(view, graph, week, nullptr, DayLabels(),
+    return std::make_shared<TimeGraphPresenter>(view, graph, week, DayLabels(),
                                                 std::vector<std::string>{"L1", "L2"}, nullptr,
-                                                Engine::DayOfWeek::Monday, TimeGraphMember());
+                                                Engine::DayOfWeek::Monday);
   }
   std::shared_ptr<GraphPresenter> graph;
   std::shared_ptr<Model::Data::MutableLiveData<std::shared_ptr<Week>>> week =
@@ -70,6 +71,39 @@ TEST_F(WeeklyGraphsTest, ShowingTwiceSubscribesOnce) {
   time->Hide();
   graphView->backgroundButton->Press();
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WeeklyGraphsTest, ASpeechGraphPresentsTheCurrentWeekOnShowAndWhenEitherWeekChanges) {
+  using SpeechWeek = Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel;
+  graph = MakeGraph({MakeBars(SpeechCountGraphMember().barColor)}, ChartSettings{});
+  auto* view = MakeAsleep<SpeechCountGraphView>("SpeechCountGraph", {700, 400});
+  view->graphContent = view->transform();
+  Wake(view);
+  auto today = Engine::DateTime::Today();
+  auto thisWeek = std::make_shared<SpeechWeek>();
+  thisWeek->From = today.AddDays(-((static_cast<int>(today.GetDayOfWeek()) + 6) % 7));
+  thisWeek->Until = thisWeek->From.AddDays(7);
+  auto current = std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<SpeechWeek>>>(thisWeek);
+  auto previous = std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<SpeechWeek>>>(nullptr);
+  auto speech = std::make_shared<SpeechCountGraphPresenter>(view, graph, current, previous, DayLabels(),
+                                                            Engine::DayOfWeek::Monday);
+  EXPECT_TRUE(graph->HorizontalLabels().empty());  // nothing before show
+  speech->Show();
+  ASSERT_EQ(graph->HorizontalLabels().size(), 7u);
+  const auto todayColumn = static_cast<std::size_t>((static_cast<int>(today.GetDayOfWeek()) + 6) % 7);
+  for (std::size_t i = 0; i < 7; ++i)
+    EXPECT_EQ(graph->HorizontalLabels()[i]->Selected(), i == todayColumn) << i;
+
+  // A change of the previous week presents the current week again; a gone current week clears the mark.
+  current->SetValue(nullptr);
+  for (auto& label : graph->HorizontalLabels()) EXPECT_FALSE(label->Selected());
+  current->SetValue(thisWeek);
+  previous->SetValue(std::make_shared<SpeechWeek>());
+  EXPECT_TRUE(graph->HorizontalLabels()[todayColumn]->Selected());
+
+  speech->Hide();
+  current->SetValue(nullptr);  // no longer heard
+  EXPECT_TRUE(graph->HorizontalLabels()[todayColumn]->Selected());
 }
 
 }  // namespace

@@ -432,21 +432,33 @@ Engine::Task<> HandwritingGalleryPresenter::CreateListItemsAsync(std::vector<int
   if (!self || !proceed) co_return;
   if (indicatorVisible && indicator) indicator->Show();
 
+  auto loaded = self->LoadThumbnailsAsync(std::move(records), token);
+  self.reset();
+  co_await loaded;
+  self = weak.lock();
+  if (!self || token.IsCancellationRequested()) co_return;
+  self->UpdateDefaultPlaceholderItems();
+  self->cursor = static_cast<int>(self->tileRecords.size());
+}
+
+Engine::Task<> HandwritingGalleryPresenter::LoadThumbnailsAsync(std::vector<int> records,
+                                                                Engine::CancellationToken token) {
+  std::weak_ptr<HandwritingGalleryPresenter> weak = weak_from_this();
   // Records that got a tile meanwhile (a photo taken while this batch asked) keep it.
   std::erase_if(records, [&](int i) {
-    return i >= static_cast<int>(self->writingScores.size()) ||
-           std::find(self->tileRecords.begin(), self->tileRecords.end(), i) != self->tileRecords.end();
+    return i >= static_cast<int>(writingScores.size()) ||
+           std::find(tileRecords.begin(), tileRecords.end(), i) != tileRecords.end();
   });
   std::vector<std::shared_ptr<HandwritingGalleryItemPresenter>> tiles;
   std::vector<Engine::Task<>> loads;
   for (int i : records) {
-    if (!self->itemPool) break;
-    auto tile = self->itemPool->Borrow();
-    self->AddTile(i, tile);
+    if (!itemPool) break;
+    auto tile = itemPool->Borrow();
+    AddTile(i, tile);
     tiles.push_back(tile);
-    loads.push_back(tile->PresentThumbnailAsync(self->writingScores[static_cast<std::size_t>(i)], token));
+    loads.push_back(tile->PresentThumbnailAsync(writingScores[static_cast<std::size_t>(i)], token));
   }
-  self.reset();
+  // From here on the page may be gone: it is reached only through `weak`.
   try {
     co_await OnMainThread(Engine::Task<>::WhenAll(std::move(loads)), token);
   } catch (const Engine::OperationCanceledException&) {
@@ -460,10 +472,6 @@ Engine::Task<> HandwritingGalleryPresenter::CreateListItemsAsync(std::vector<int
       }
     throw;
   }
-  self = weak.lock();
-  if (!self || token.IsCancellationRequested()) co_return;
-  self->UpdateDefaultPlaceholderItems();
-  self->cursor = static_cast<int>(self->tileRecords.size());
 }
 
 void HandwritingGalleryPresenter::AddTile(int record,
@@ -518,21 +526,13 @@ void HandwritingGalleryPresenter::TakePhotoItem_OnClick() {
   auto token = cts->Token();
   std::weak_ptr<HandwritingGalleryPresenter> weak = weak_from_this();
   auto chain = [](std::weak_ptr<HandwritingGalleryPresenter> weak, VeskMedia::MediaTask media,
-                  std::shared_ptr<HandwritingGalleryItemPresenter::PhotoService> photos,
                   Engine::CancellationToken token) -> Engine::Task<> {
-    auto file = co_await OnMainThread(std::move(media), token);
-    // The user cancelled: the chain ends silently.
-    if (!file || file->Path().empty()) throw Engine::OperationCanceledException("The capture was cancelled.");
+    auto file = EnsureNotCanceled(co_await OnMainThread(std::move(media), token));
     auto self = weak.lock();
     if (!self) co_return;
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(file->Path(), error);
-    auto record = Model::WritingPortfolio::WritingScoreModel::CreateLocalScore(
-        self->ProfileID(), self->activityID, self->itemID,
-        error ? std::optional<int64_t>() : std::optional<int64_t>(static_cast<int64_t>(bytes)), std::nullopt);
-    self->writingScores.push_back(record);
+    auto saved = self->SavePhotoAsync(file, token);
     self.reset();
-    co_await OnMainThread(photos->AddPhotoAsync(record, file->Path()), token);
+    co_await saved;
     self = weak.lock();
     if (!self) co_return;
     const int n = static_cast<int>(self->writingScores.size());
@@ -542,8 +542,29 @@ void HandwritingGalleryPresenter::TakePhotoItem_OnClick() {
                                    token);
     self.reset();
     co_await created;
-  }(weak, mediaCaptureService->CapturePictureWithCamera(), photoService, token);
+  }(weak, mediaCaptureService->CapturePictureWithCamera(), token);
   ToUITask(chain).FireAndForgetAsync();
+}
+
+VeskMedia::MediaFile HandwritingGalleryPresenter::EnsureNotCanceled(
+    std::optional<VeskMedia::MediaFile> file) {
+  // The user cancelled: the chain ends silently.
+  if (!file || file->Path().empty()) throw Engine::OperationCanceledException("The capture was cancelled.");
+  return std::move(*file);
+}
+
+Engine::Task<std::string> HandwritingGalleryPresenter::SavePhotoAsync(VeskMedia::MediaFile file,
+                                                                      Engine::CancellationToken token) {
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(file.Path(), error);
+  auto record = Model::WritingPortfolio::WritingScoreModel::CreateLocalScore(
+      ProfileID(), activityID, itemID,
+      error ? std::optional<int64_t>() : std::optional<int64_t>(static_cast<int64_t>(bytes)), std::nullopt);
+  writingScores.push_back(record);
+  auto photos = photoService;
+  const std::string path = file.Path();
+  co_await OnMainThread(photos->AddPhotoAsync(record, path), token);
+  co_return path;
 }
 
 // ---- View ----

@@ -120,6 +120,12 @@ class HandwritingGalleryPresenter : public BasePresenter<IHandwritingGalleryView
   Engine::Task<> CreateListItemsAsync(std::vector<int> records, Engine::CancellationToken token);
   Engine::Task<bool> ShouldProceedWithDownloadAsync(const std::vector<int>& records,
                                                     Engine::CancellationToken token);
+  // Borrows a tile per record and waits for their thumbnails.
+  Engine::Task<> LoadThumbnailsAsync(std::vector<int> records, Engine::CancellationToken token);
+  // A capture that brought no file is a cancellation.
+  static VeskMedia::MediaFile EnsureNotCanceled(std::optional<VeskMedia::MediaFile> file);
+  // Adds the photo at the file's path to the item's records and the portfolio; gives the path.
+  Engine::Task<std::string> SavePhotoAsync(VeskMedia::MediaFile file, Engine::CancellationToken token);
   void AddTile(int record, const std::shared_ptr<HandwritingGalleryItemPresenter>& tile);
   void ReturnTile(const std::shared_ptr<HandwritingGalleryItemPresenter>& tile);
   void ReturnAllTiles();

@@ -1,5 +1,7 @@
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
 
+#include <string_view>
+
 #include "dashboard/data/configuration/PhonemeConfig.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -11,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace VazDashboard {
+namespace VazDashboard::Presentation::PhonemeAnalysis {
 
 PhonemeInformationPresenter::PhonemeInformationPresenter(
     IPhonemeInformationView* view,
@@ -99,13 +101,17 @@ void PhonemeInformationView::SetKeywords(const std::string& text) {
   const std::string start =
       Engine::Format(ColorStartTagFormat, Engine::ToHtmlStringRGB(graphemeHighlightColor));
   std::string out;
-  for (char c : text) {
-    if (c == '[')
+  const std::string_view open = KeywordColorTagStart, close = KeywordColorTagEnd;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, open.size(), open) == 0) {
       out += start;
-    else if (c == ']')
+      i += open.size();
+    } else if (text.compare(i, close.size(), close) == 0) {
       out += ColorEndTagFormat;
-    else
-      out += c;
+      i += close.size();
+    } else {
+      out += text[i++];
+    }
   }
   if (keywordsText) keywordsText->SetText(out);
 }
@@ -157,4 +163,4 @@ void PhonemeInformationView::Awake() {
     if (button) button->onClick.AddListener([this] { Close(); });
 }
 
-}  // namespace VazDashboard
+}  // namespace VazDashboard::Presentation::PhonemeAnalysis

@@ -26,6 +26,10 @@ namespace VazDashboard {
 
 using PhonemeModelPtr = std::shared_ptr<Model::PhonemeModel>;
 
+}  // namespace VazDashboard
+
+namespace VazDashboard::Presentation::PhonemeAnalysis {
+
 class IPhonemeInformationView : public virtual IView {
  public:
   virtual int AddOnAddToSchedule(std::function<void()> handler) = 0;
@@ -90,6 +94,8 @@ class PhonemeInformationView : public BaseView, public IPhonemeInformationView {
  public:
   static constexpr const char* ColorStartTagFormat = "<color=\"#{0}\">";
   static constexpr const char* ColorEndTagFormat = "</color>";
+  static constexpr const char* KeywordColorTagStart = "[";
+  static constexpr const char* KeywordColorTagEnd = "]";
 
   Engine::Ref<Engine::RectTransform> windowTransform;
   float windowPositionOffset = 30;
@@ -141,4 +147,4 @@ class PhonemeInformationView : public BaseView, public IPhonemeInformationView {
   Engine::Ref<Engine::GameObject> iconObject;
 };
 
-}  // namespace VazDashboard
+}  // namespace VazDashboard::Presentation::PhonemeAnalysis

@@ -15,9 +15,10 @@ namespace VazDashboard {
 
 // ---- tile ----
 
-PhonemeItemPresenter::PhonemeItemPresenter(IPhonemeItemView* view,
-                                           std::shared_ptr<PhonemeInformationPresenter> information,
-                                           std::function<void()> navigateToInformation)
+PhonemeItemPresenter::PhonemeItemPresenter(
+    IPhonemeItemView* view,
+    std::shared_ptr<Presentation::PhonemeAnalysis::PhonemeInformationPresenter> information,
+    std::function<void()> navigateToInformation)
     : BasePresenter(view),
       information(std::move(information)),
       navigateToInformation(std::move(navigateToInformation)) {}

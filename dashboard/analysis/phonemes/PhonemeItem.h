@@ -37,10 +37,14 @@ class IPhonemeItemView : public virtual IView {
 
 class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
  public:
-  PhonemeItemPresenter(IPhonemeItemView* view, std::shared_ptr<PhonemeInformationPresenter> information,
-                       std::function<void()> navigateToInformation);
+  PhonemeItemPresenter(
+      IPhonemeItemView* view,
+      std::shared_ptr<Presentation::PhonemeAnalysis::PhonemeInformationPresenter> information,
+      std::function<void()> navigateToInformation);
   ~PhonemeItemPresenter() override;
-  const std::shared_ptr<PhonemeInformationPresenter>& Information() const { return information; }
+  const std::shared_ptr<Presentation::PhonemeAnalysis::PhonemeInformationPresenter>& Information() const {
+    return information;
+  }
   const PhonemeModelPtr& Model() const { return model; }
   float CorrectPercentage() const { return correctPercentage; }
   float IncorrectPercentage() const { return incorrectPercentage; }
@@ -56,7 +60,7 @@ class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
  private:
   void Unsubscribe();
 
-  std::shared_ptr<PhonemeInformationPresenter> information;
+  std::shared_ptr<Presentation::PhonemeAnalysis::PhonemeInformationPresenter> information;
   std::function<void()> navigateToInformation;
   PhonemeModelPtr model;
   float correctPercentage = 0, incorrectPercentage = 0;
