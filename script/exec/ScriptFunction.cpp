@@ -182,6 +182,11 @@ void ScriptFunction::ParseBody(ScriptLineReader& reader) {
   OnAfterParsed();
 }
 
+void ScriptFunction::ParseFromString(std::string_view text) {
+  ScriptLineReader reader(text);
+  ParseBody(reader);
+}
+
 void ScriptFunction::CopyFrom(const ScriptFunction& source) {
   if (!source.isFullyParsed_)
     Debug::LogError("Copying a function that has not yet been fully parsed: " + name_);
@@ -215,6 +220,10 @@ void ScriptFunction::Dispose() {
   if (isExecuting_) AbortExecution();
   if (linkedScript_) linkedScript_->Library().RemoveInstancedFunction(this);
   library_ = nullptr;
+  CleanUp();
+}
+
+void ScriptFunction::CleanUp() {
   linkedScript_ = nullptr;
   entrypoint_ = nullptr;
   inputParams_.clear();

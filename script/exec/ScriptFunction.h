@@ -94,6 +94,8 @@ class ScriptFunction {
 
   // Reads the body (the lines after the function head through "</function>").
   void ParseBody(ScriptLineReader& reader);
+  // Reads a body from text, as ParseBody does.
+  void ParseFromString(std::string_view text);
   // The body text read with the library, kept until every function of the library is known, so
   // that calls can reach functions read later; taking it leaves none waiting.
   void KeepBodyText(std::string body) { pendingBody_ = std::move(body); }
@@ -111,13 +113,24 @@ class ScriptFunction {
   static bool CanMakeCopy(Script* linkedScript);
   // A copy in `library` (this function's when null) that runs for `linkedScript` (none from code).
   std::shared_ptr<ScriptFunction> CreateCopy(ScriptLibrary* library, Script* linkedScript) const;
+  // A copy in this function's library.
+  std::shared_ptr<ScriptFunction> CreateCopy(Script* linkedScript) const {
+    return CreateCopy(nullptr, linkedScript);
+  }
   void Dispose();
+  // Disposes the body and drops the signature and the linked script.
+  void CleanUp();
+  std::string ToString() const { return name_; }
 
   // ---- signature ----
   void CollectStageInfo();
+  void UpdateFunctionPorts() { CollectStageInfo(); }
   bool IsParsed() const { return isFullyParsed_; }
   // A body made in place (not read from text) counts as parsed.
   void MarkParsed() { isFullyParsed_ = true; }
+  void SetFullyParsed(bool parsed) { isFullyParsed_ = parsed; }
+  // Raises AfterParsed.
+  void OnAfterParsed();
   FunctionEntryScriptEvent* Entrypoint() const { return entrypoint_; }
   const std::vector<InputParameter>& InputParameters() const { return inputParams_; }
   const std::vector<FuncParamScriptNode*>& InputParamTunnels() const { return inputParamTunnels_; }
@@ -158,7 +171,6 @@ class ScriptFunction {
   }
   static void RemoveCallback(Callbacks& list, int id);
   void Raise(Callbacks& list);
-  void OnAfterParsed();
 
   ScriptLibrary* library_;
   std::string name_;
