@@ -63,6 +63,7 @@ class ScriptFunction {
   void OnFunctionRemoved(ScriptFunction& function);
   void OnLibraryReimport(ScriptLibrary& library);
   void ResolveLibraryLinks();
+  void RefreshSceneReferences() { stage_->RefreshSceneReferences(); }
 
   using FunctionDelegate = std::function<void(ScriptFunction&)>;
   struct InputParameter {
