@@ -64,8 +64,8 @@ void ScriptFunction::SetDescription(std::optional<std::string> text) {
   stage_->SetDescription(std::move(text));
 }
 
-void ScriptFunction::MoveInHierarchy(std::string_view newPath) {
-  path_ = newPath.empty() ? std::nullopt : std::optional<std::string>(newPath);
+void ScriptFunction::MoveInHierarchy(const std::optional<std::string>& newPath) {
+  path_ = newPath && !newPath->empty() ? newPath : std::nullopt;
   SetModified();
 }
 

@@ -22,10 +22,10 @@ class FuncEventScriptAction;
 class FunctionEntryScriptEvent;
 class ScriptInvocation;
 
-class ScriptFunction {
+class ScriptFunction : public IHierarchyItem {
  public:
   ScriptFunction(ScriptLibrary* library, std::string name, std::optional<std::string> path, bool isPublic);
-  ~ScriptFunction();
+  ~ScriptFunction() override;
 
   ScriptLibrary* Library() const { return library_; }
   Script* GetScript() const { return library_ ? library_->parentScript : nullptr; }
@@ -50,11 +50,11 @@ class ScriptFunction {
   void SetDescription(std::optional<std::string> text);
 
   // The function as an item of the authoring host's hierarchy.
-  std::string HierarchyText() const { return isPublic_ ? name_ : name_ + " *private*"; }
-  const std::optional<std::string>& HierarchyPath() const { return path_; }
-  std::optional<std::string> HierarchyTooltip() const { return Description(); }
+  std::string HierarchyText() const override { return isPublic_ ? name_ : name_ + " *private*"; }
+  std::optional<std::string> HierarchyPath() const override { return path_; }
+  std::optional<std::string> HierarchyTooltip() const override { return Description(); }
   // An empty path is none.
-  void MoveInHierarchy(std::string_view newPath);
+  void MoveInHierarchy(const std::optional<std::string>& newPath) override;
 
   // Changes in other documents, passed to the body.
   void OnVariableRemoved(const IScriptVariable& variable);
