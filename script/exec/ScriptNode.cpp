@@ -705,6 +705,18 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, std::string_vi
   return Parse(stage, lines, delayBinds);
 }
 
+std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, ScriptLineReader& reader, bool delayBinds) {
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.ReadLine(line)) {
+    if ((!line.empty() && line[0] == '}') || line == "</stage>") break;
+    if (line.empty() || line[0] == '{') continue;
+    // Past the bound the list form refuses the block; reading on only finds its end.
+    if (lines.size() <= ScriptLimits::MaxBlockLines) lines.emplace_back(line);
+  }
+  return Parse(stage, lines, delayBinds);
+}
+
 std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vector<std::string>& lines,
                                               bool delayBinds) {
   if (lines.size() > ScriptLimits::MaxBlockLines) {

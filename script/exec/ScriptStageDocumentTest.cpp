@@ -191,6 +191,36 @@ TEST_F(ScriptStageDocumentTest, BlockReadingMessagesAreAboutTheScriptsAsset) {
   }
 }
 
+TEST_F(ScriptStageDocumentTest, ABlockIsReadFromAReaderThroughItsClosingLine) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  struct Case {
+    std::string text;
+    std::string next;  // the reader's line after the block
+  };
+  const Case cases[] = {
+      {"\t\"id\":7,\n\n{\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:2.5 Y:3.5]\n}\nafter\n",
+       "after"},
+      {"\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:2.5 "
+       "Y:3.5]\n</stage>\nafter\n",
+       "after"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ScriptLineReader reader(c.text);
+    std::shared_ptr<ScriptNode> node = ScriptNode::Parse(stage, reader, false);
+    ASSERT_NE(nullptr, node);
+    EXPECT_NE(nullptr, dynamic_cast<AddAction*>(node.get()));
+    EXPECT_EQ(7u, node->ID());
+    EXPECT_EQ(Engine::Vector2(2, 4), node->Position());
+    EXPECT_EQ(&stage, node->Stage());
+    std::string_view line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(c.next, line);
+    node->Dispose();
+  }
+}
+
 TEST_F(ScriptStageDocumentTest, ResettingOutputValuesGathersThePortsFirst) {
   AddAction add;
   add.sum = 3.0f;
