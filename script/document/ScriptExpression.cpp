@@ -38,35 +38,6 @@ int32_t ToInt32(double value) {
 
 using Exec = ScriptExpression::Exec;
 
-// A binary step: the right operand is popped first.
-template <int P, class D, class L>
-class Binary : public Exec {
- public:
-  int32_t Priority() const override { return P; }
-  bool LeftAssociative() const override { return true; }
-  int32_t RequireCount() const override { return 2; }
-  void ExecDouble(Stack& s) override {
-    double b = Pop(s);
-    double a = Pop(s);
-    s.push_back(D{}(a, b));
-  }
-  void ExecLong(LStack& s) override {
-    int64_t b = Pop(s);
-    int64_t a = Pop(s);
-    s.push_back(L{}(a, b));
-  }
-};
-
-template <class D, class L>
-class UnaryStep : public Exec {
- public:
-  int32_t Priority() const override { return 6; }
-  bool LeftAssociative() const override { return false; }
-  int32_t RequireCount() const override { return 1; }
-  void ExecDouble(Stack& s) override { s.push_back(D{}(Pop(s))); }
-  void ExecLong(LStack& s) override { s.push_back(L{}(Pop(s))); }
-};
-
 using ScriptExpressionL = ScriptExpression;
 inline int64_t L(double v) { return ScriptExpressionL::ToLong(v); }
 inline double D(int64_t v) { return ScriptExpressionL::ToDouble(v); }
@@ -122,57 +93,35 @@ struct BNotD { double operator()(double a) const { return D(~L(a)); } };
 struct BNotL { int64_t operator()(int64_t a) const { return ~a; } };
 // clang-format on
 
-class ExecAdd : public Binary<0, AddD, AddL> {};
-class ExecSubtract : public Binary<0, SubD, SubL> {};
-class ExecMultiply : public Binary<5, MulD, MulL> {};
-class ExecDivide : public Binary<5, DivD, DivL> {};
-class ExecModular : public Binary<5, ModD, ModL> {};
-class ExecShiftLeft : public Binary<-1, ShlD, ShlL> {};
-class ExecShiftRight : public Binary<-1, ShrD, ShrL> {};
-class ExecLowerThan : public Binary<-2, LtD, LtL> {};
-class ExecLowerThanEquals : public Binary<-2, LeD, LeL> {};
-class ExecGreaterThan : public Binary<-2, GtD, GtL> {};
-class ExecGreaterThanEquals : public Binary<-2, GeD, GeL> {};
-class ExecEquals : public Binary<-3, EqD, EqL> {};
-class ExecNotEquals : public Binary<-3, NeD, NeL> {};
-class ExecBitwiseAnd : public Binary<-5, AndD, AndL> {};
-class ExecBitwiseXor : public Binary<-6, XorD, XorL> {};
-class ExecBitwiseOr : public Binary<-7, OrD, OrL> {};
-class ExecAndAlso : public Binary<-8, AndAlsoD, AndAlsoL> {};
-class ExecOrElse : public Binary<-9, OrElseD, OrElseL> {};
-class ExecUnary : public UnaryStep<NegD, NegL> {};
-class ExecLogicalNot : public UnaryStep<LNotD, LNotL> {};
-class ExecBitwiseNot : public UnaryStep<BNotD, BNotL> {};
-
 std::unique_ptr<Exec> MakeOperator(ScriptExpression::OperationTypes op) {
   using O = ScriptExpression::OperationTypes;
   switch (op) {
     case O::Add:
-      return std::make_unique<ExecAdd>();
+      return std::make_unique<ScriptExpression::ExecAdd>();
     case O::Subtract:
-      return std::make_unique<ExecSubtract>();
+      return std::make_unique<ScriptExpression::ExecSubtract>();
     case O::Multiply:
-      return std::make_unique<ExecMultiply>();
+      return std::make_unique<ScriptExpression::ExecMultiply>();
     case O::Divide:
-      return std::make_unique<ExecDivide>();
+      return std::make_unique<ScriptExpression::ExecDivide>();
     case O::Unary:
-      return std::make_unique<ExecUnary>();
+      return std::make_unique<ScriptExpression::ExecUnary>();
     case O::And:
-      return std::make_unique<ExecBitwiseAnd>();
+      return std::make_unique<ScriptExpression::ExecBitwiseAnd>();
     case O::Or:
-      return std::make_unique<ExecBitwiseOr>();
+      return std::make_unique<ScriptExpression::ExecBitwiseOr>();
     case O::Xor:
-      return std::make_unique<ExecBitwiseXor>();
+      return std::make_unique<ScriptExpression::ExecBitwiseXor>();
     case O::Not:
-      return std::make_unique<ExecBitwiseNot>();
+      return std::make_unique<ScriptExpression::ExecBitwiseNot>();
     case O::LogicalNot:
-      return std::make_unique<ExecLogicalNot>();
+      return std::make_unique<ScriptExpression::ExecLogicalNot>();
     case O::LeftShift:
-      return std::make_unique<ExecShiftLeft>();
+      return std::make_unique<ScriptExpression::ExecShiftLeft>();
     case O::RightShift:
-      return std::make_unique<ExecShiftRight>();
+      return std::make_unique<ScriptExpression::ExecShiftRight>();
     case O::Modular:
-      return std::make_unique<ExecModular>();
+      return std::make_unique<ScriptExpression::ExecModular>();
   }
   throw Engine::ArgumentOutOfRangeException("op", std::to_string(static_cast<int>(op)));
 }
@@ -181,21 +130,21 @@ std::unique_ptr<Exec> MakeCondition(ScriptExpression::ConditionTypes c) {
   using C = ScriptExpression::ConditionTypes;
   switch (c) {
     case C::AndAlso:
-      return std::make_unique<ExecAndAlso>();
+      return std::make_unique<ScriptExpression::ExecAndAlso>();
     case C::OrElse:
-      return std::make_unique<ExecOrElse>();
+      return std::make_unique<ScriptExpression::ExecOrElse>();
     case C::Equals:
-      return std::make_unique<ExecEquals>();
+      return std::make_unique<ScriptExpression::ExecEquals>();
     case C::NotEquals:
-      return std::make_unique<ExecNotEquals>();
+      return std::make_unique<ScriptExpression::ExecNotEquals>();
     case C::LowerThan:
-      return std::make_unique<ExecLowerThan>();
+      return std::make_unique<ScriptExpression::ExecLowerThan>();
     case C::LowerThanEquals:
-      return std::make_unique<ExecLowerThanEquals>();
+      return std::make_unique<ScriptExpression::ExecLowerThanEquals>();
     case C::GreaterThan:
-      return std::make_unique<ExecGreaterThan>();
+      return std::make_unique<ScriptExpression::ExecGreaterThan>();
     case C::GreaterThanEquals:
-      return std::make_unique<ExecGreaterThanEquals>();
+      return std::make_unique<ScriptExpression::ExecGreaterThanEquals>();
   }
   throw Engine::ArgumentOutOfRangeException("condition", std::to_string(static_cast<int>(c)));
 }
@@ -335,6 +284,51 @@ void SplitConstants(const std::string& text, bool beforeBracket, std::vector<Scr
 }
 
 }  // namespace
+
+// A binary step pops the right operand first.
+#define VESK_BINARY_STEP(Name, P, DoubleOp, LongOp)                     \
+  int32_t ScriptExpression::Name::Priority() const { return P; }        \
+  bool ScriptExpression::Name::LeftAssociative() const { return true; } \
+  int32_t ScriptExpression::Name::RequireCount() const { return 2; }    \
+  void ScriptExpression::Name::ExecDouble(DoubleStack& s) {             \
+    double b = Pop(s);                                                  \
+    double a = Pop(s);                                                  \
+    s.push_back(DoubleOp{}(a, b));                                      \
+  }                                                                     \
+  void ScriptExpression::Name::ExecLong(LongStack& s) {                 \
+    int64_t b = Pop(s);                                                 \
+    int64_t a = Pop(s);                                                 \
+    s.push_back(LongOp{}(a, b));                                        \
+  }
+#define VESK_UNARY_STEP(Name, DoubleOp, LongOp)                                                \
+  int32_t ScriptExpression::Name::Priority() const { return 6; }                               \
+  bool ScriptExpression::Name::LeftAssociative() const { return false; }                       \
+  int32_t ScriptExpression::Name::RequireCount() const { return 1; }                           \
+  void ScriptExpression::Name::ExecDouble(DoubleStack& s) { s.push_back(DoubleOp{}(Pop(s))); } \
+  void ScriptExpression::Name::ExecLong(LongStack& s) { s.push_back(LongOp{}(Pop(s))); }
+VESK_BINARY_STEP(ExecAdd, 0, AddD, AddL)
+VESK_BINARY_STEP(ExecSubtract, 0, SubD, SubL)
+VESK_BINARY_STEP(ExecMultiply, 5, MulD, MulL)
+VESK_BINARY_STEP(ExecDivide, 5, DivD, DivL)
+VESK_BINARY_STEP(ExecModular, 5, ModD, ModL)
+VESK_BINARY_STEP(ExecShiftLeft, -1, ShlD, ShlL)
+VESK_BINARY_STEP(ExecShiftRight, -1, ShrD, ShrL)
+VESK_BINARY_STEP(ExecLowerThan, -2, LtD, LtL)
+VESK_BINARY_STEP(ExecLowerThanEquals, -2, LeD, LeL)
+VESK_BINARY_STEP(ExecGreaterThan, -2, GtD, GtL)
+VESK_BINARY_STEP(ExecGreaterThanEquals, -2, GeD, GeL)
+VESK_BINARY_STEP(ExecEquals, -3, EqD, EqL)
+VESK_BINARY_STEP(ExecNotEquals, -3, NeD, NeL)
+VESK_BINARY_STEP(ExecBitwiseAnd, -5, AndD, AndL)
+VESK_BINARY_STEP(ExecBitwiseXor, -6, XorD, XorL)
+VESK_BINARY_STEP(ExecBitwiseOr, -7, OrD, OrL)
+VESK_BINARY_STEP(ExecAndAlso, -8, AndAlsoD, AndAlsoL)
+VESK_BINARY_STEP(ExecOrElse, -9, OrElseD, OrElseL)
+VESK_UNARY_STEP(ExecUnary, NegD, NegL)
+VESK_UNARY_STEP(ExecLogicalNot, LNotD, LNotL)
+VESK_UNARY_STEP(ExecBitwiseNot, BNotD, BNotL)
+#undef VESK_BINARY_STEP
+#undef VESK_UNARY_STEP
 
 int64_t ScriptExpression::ToLong(double value) {
   if (std::isnan(value)) return 0;

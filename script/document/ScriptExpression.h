@@ -158,6 +158,39 @@ class ScriptExpression : public IErrorEvaluated {
     void ExecLong(LongStack&) override {}
   };
 
+  // The operators of a compiled program, each made with no arguments.
+#define VESK_EXPRESSION_STEP(Name)            \
+  class Name : public Exec {                  \
+   public:                                    \
+    int32_t Priority() const override;        \
+    bool LeftAssociative() const override;    \
+    int32_t RequireCount() const override;    \
+    void ExecDouble(DoubleStack& s) override; \
+    void ExecLong(LongStack& s) override;     \
+  };
+  VESK_EXPRESSION_STEP(ExecUnary)
+  VESK_EXPRESSION_STEP(ExecLogicalNot)
+  VESK_EXPRESSION_STEP(ExecBitwiseNot)
+  VESK_EXPRESSION_STEP(ExecMultiply)
+  VESK_EXPRESSION_STEP(ExecDivide)
+  VESK_EXPRESSION_STEP(ExecModular)
+  VESK_EXPRESSION_STEP(ExecAdd)
+  VESK_EXPRESSION_STEP(ExecSubtract)
+  VESK_EXPRESSION_STEP(ExecShiftLeft)
+  VESK_EXPRESSION_STEP(ExecShiftRight)
+  VESK_EXPRESSION_STEP(ExecLowerThan)
+  VESK_EXPRESSION_STEP(ExecLowerThanEquals)
+  VESK_EXPRESSION_STEP(ExecGreaterThan)
+  VESK_EXPRESSION_STEP(ExecGreaterThanEquals)
+  VESK_EXPRESSION_STEP(ExecEquals)
+  VESK_EXPRESSION_STEP(ExecNotEquals)
+  VESK_EXPRESSION_STEP(ExecBitwiseAnd)
+  VESK_EXPRESSION_STEP(ExecBitwiseXor)
+  VESK_EXPRESSION_STEP(ExecBitwiseOr)
+  VESK_EXPRESSION_STEP(ExecAndAlso)
+  VESK_EXPRESSION_STEP(ExecOrElse)
+#undef VESK_EXPRESSION_STEP
+
   using DoubleFunc = std::function<double(const std::vector<double>&)>;
   using LongFunc = std::function<int64_t(const std::vector<int64_t>&)>;
 

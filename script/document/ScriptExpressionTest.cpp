@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "platform/runtime/Errors.h"
 
@@ -242,6 +244,69 @@ TEST(ScriptExpressionTest, HandBuiltQueues) {
   q.push_back(std::make_unique<ScriptExpression::FunctionExec>(ScriptExpression::FindFunction("max")));
   ScriptExpression::Compiled unbalanced(std::move(q));
   EXPECT_EQ(5, unbalanced.ExecDouble());
+}
+
+TEST(ScriptExpressionTest, OperatorStepsCarryTheirPriorityAssociativityAndOperandCount) {
+  using E = ScriptExpression;
+  struct Case {
+    const char* name;
+    std::unique_ptr<E::Exec> step;
+    int32_t priority;
+    bool left;
+    int32_t count;
+    double a, b, dbl;     // a op b (a alone for one operand) in double mode
+    int64_t la, lb, lng;  // and in integer mode
+  };
+  Case cases[] = {
+      {"unary", std::make_unique<E::ExecUnary>(), 6, false, 1, 2, 0, -2, kMin, 0, kMin},
+      {"logical not", std::make_unique<E::ExecLogicalNot>(), 6, false, 1, -1, 0, 1, 2, 0, 0},
+      {"bitwise not", std::make_unique<E::ExecBitwiseNot>(), 6, false, 1, 0.5, 0, -1, 5, 0, -6},
+      {"multiply", std::make_unique<E::ExecMultiply>(), 5, true, 2, 3, 4, 12, 3, 4, 12},
+      {"divide", std::make_unique<E::ExecDivide>(), 5, true, 2, 7, 2, 3.5, -7, 2, -3},
+      {"modular", std::make_unique<E::ExecModular>(), 5, true, 2, -7, 3, -1, 7, 0, 7},
+      {"add", std::make_unique<E::ExecAdd>(), 0, true, 2, 1, 2, 3, kMax, 1, kMin},
+      {"subtract", std::make_unique<E::ExecSubtract>(), 0, true, 2, 1, 2, -1, 5, 7, -2},
+      {"shift left", std::make_unique<E::ExecShiftLeft>(), -1, true, 2, 1, 65, 2, 1, 65, 2},
+      {"shift right", std::make_unique<E::ExecShiftRight>(), -1, true, 2, -8, 1, -4, -8, 1, -4},
+      {"lower", std::make_unique<E::ExecLowerThan>(), -2, true, 2, 1, 2, 1, 2, 1, 0},
+      {"lower or equal", std::make_unique<E::ExecLowerThanEquals>(), -2, true, 2, 2, 2, 1, 3, 2, 0},
+      {"greater", std::make_unique<E::ExecGreaterThan>(), -2, true, 2, 3, 2, 1, 2, 2, 0},
+      {"greater or equal", std::make_unique<E::ExecGreaterThanEquals>(), -2, true, 2, 2, 2, 1, 1, 2, 0},
+      {"equals", std::make_unique<E::ExecEquals>(), -3, true, 2, kNaN, kNaN, 0, 4, 4, 1},
+      {"not equals", std::make_unique<E::ExecNotEquals>(), -3, true, 2, kNaN, kNaN, 1, 4, 4, 0},
+      {"and", std::make_unique<E::ExecBitwiseAnd>(), -5, true, 2, 2.9, 3, 2, 6, 3, 2},
+      {"xor", std::make_unique<E::ExecBitwiseXor>(), -6, true, 2, 6, 3, 5, 6, 3, 5},
+      {"or", std::make_unique<E::ExecBitwiseOr>(), -7, true, 2, 4, 1, 5, 4, 1, 5},
+      {"and also", std::make_unique<E::ExecAndAlso>(), -8, true, 2, -1, 1, 0, 2, 3, 1},
+      {"or else", std::make_unique<E::ExecOrElse>(), -9, true, 2, 0, 3, 1, 0, -3, 0},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.priority, c.step->Priority());
+    EXPECT_EQ(c.left, c.step->LeftAssociative());
+    EXPECT_EQ(c.count, c.step->RequireCount());
+    E::DoubleStack d{c.a};
+    E::LongStack l{c.la};
+    if (c.count == 2) d.push_back(c.b), l.push_back(c.lb);
+    c.step->ExecDouble(d);
+    c.step->ExecLong(l);
+    ASSERT_EQ(1u, d.size());
+    ASSERT_EQ(1u, l.size());
+    EXPECT_EQ(c.dbl, d.back());
+    EXPECT_EQ(c.lng, l.back());
+  }
+  // A program built by hand from the steps: (7 - 2) * 3.
+  std::vector<std::unique_ptr<E::Exec>> q;
+  q.push_back(std::make_unique<E::ExecValue>(7.0));
+  q.push_back(std::make_unique<E::ExecValue>(int64_t{2}));
+  q.push_back(std::make_unique<E::ExecSubtract>());
+  q.push_back(std::make_unique<E::ExecValue>(3.0, int64_t{3}));
+  q.push_back(std::make_unique<E::ExecMultiply>());
+  E::Compiled program(std::move(q));
+  EXPECT_EQ(15.0, program.ExecDouble());
+  EXPECT_EQ(15, program.ExecLong());
+  EXPECT_TRUE(program.dblStack.empty());
+  EXPECT_TRUE(program.longStack.empty());
 }
 
 TEST(ScriptExpressionTest, LongTextsParseInLinearPasses) {

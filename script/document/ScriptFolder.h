@@ -79,6 +79,8 @@ class ScriptFolder {
   }
 
   bool RemoveFolder(std::string_view path) {
+    // An empty path, or the empty rest after a trailing "/", names no folder.
+    if (path.empty()) return false;
     auto slash = path.find('/');
     if (slash == std::string_view::npos) {
       auto it = folders_.find(Lower(path));
@@ -129,6 +131,7 @@ class ScriptFolder {
   void Collect(const std::optional<std::string>& path, bool includeChildren, std::vector<T>& out) const {
     if (path) {
       std::string_view p = *path;
+      if (p.empty()) return;
       auto slash = p.find('/');
       auto it = folders_.find(Lower(p.substr(0, slash)));
       if (it == folders_.end()) return;
@@ -149,5 +152,12 @@ class ScriptFolder {
   std::vector<T> items_;
   std::map<std::string, std::unique_ptr<ScriptFolder>> folders_;
 };
+
+class IScriptVariable;
+class ScriptFunction;
+
+// The roots of a library's or stage's variables and of a library's functions.
+class VariableScriptFolder : public ScriptFolder<std::shared_ptr<IScriptVariable>> {};
+class FunctionScriptFolder : public ScriptFolder<std::shared_ptr<ScriptFunction>> {};
 
 }  // namespace VeskScript

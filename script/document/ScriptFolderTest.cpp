@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "script/document/ScriptLibrary.h"
+
 namespace VeskScript {
 namespace {
 
@@ -56,6 +60,18 @@ TEST(ScriptFolderTest, LeadingAndDoubledSlashesMakeEmptyNames) {
   EXPECT_FALSE(root.FolderExists(std::string("A")));
   EXPECT_EQ(Items({2}), root.GetAllItemsInFolder(std::string("B//C"), false));
   EXPECT_EQ("B", root.FindFolder(std::string("B/"))->Path());
+  // An empty path, or the empty rest after a trailing "/", names no folder, even beside a folder
+  // whose name is empty.
+  root.AddItem(std::string("B//"), 3);
+  EXPECT_EQ(Items({3}), root.FindFolder(std::string("B//"))->Items());
+  EXPECT_EQ(Items{}, root.GetAllItemsInFolder(std::string("B/"), true));
+  EXPECT_EQ(Items{}, root.GetAllItemsInFolder(std::string(""), true));
+  EXPECT_EQ(Items({3, 2}), root.GetAllItemsInFolder(std::string("B"), true));
+  EXPECT_FALSE(root.RemoveFolder("B/"));
+  EXPECT_FALSE(root.RemoveFolder(""));
+  EXPECT_TRUE(root.FolderExists(std::string("B//")));
+  EXPECT_TRUE(root.RemoveFolder("B//C"));
+  EXPECT_FALSE(root.FolderExists(std::string("B//C")));
 }
 
 TEST(ScriptFolderTest, RemovingItemsAndFolders) {
@@ -81,6 +97,24 @@ TEST(ScriptFolderTest, RemovingItemsAndFolders) {
   EXPECT_TRUE(root.FolderExists(std::string("X")));
   root.Clean();
   EXPECT_TRUE(root.IsEmpty());
+}
+
+TEST(ScriptFolderTest, ALibrarysVariablesAndFunctionsHaveRootFoldersOfTheirOwn) {
+  static_assert(
+      std::is_same_v<VariableScriptFolder, std::remove_cvref_t<decltype(ScriptLibrary::variableRoot)>>);
+  static_assert(
+      std::is_same_v<FunctionScriptFolder, std::remove_cvref_t<decltype(ScriptLibrary::functionRoot)>>);
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Tools");
+  VariableScriptFolder& variables = library.variableRoot;
+  EXPECT_EQ(nullptr, variables.Parent());
+  EXPECT_FALSE(variables.Name().has_value());
+  EXPECT_FALSE(variables.IsOpen());
+  EXPECT_TRUE(variables.IsEmpty());
+  ScriptFolder<std::shared_ptr<IScriptVariable>>* inner =
+      variables.FindOrCreateFolder(std::string("Player/Move"));
+  EXPECT_EQ("Player/Move", inner->Path());
+  EXPECT_EQ(&variables, inner->Parent()->Parent());
+  EXPECT_TRUE(library.functionRoot.IsEmpty());
 }
 
 }  // namespace

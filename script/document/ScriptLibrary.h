@@ -185,8 +185,8 @@ class ScriptLibrary {
   // The functions in file order; their document side lives with the execution layer.
   std::vector<std::shared_ptr<ScriptFunction>> functions;
   // The authoring editor's folder trees of the variables and of the functions.
-  ScriptFolder<std::shared_ptr<IScriptVariable>> variableRoot;
-  ScriptFolder<std::shared_ptr<ScriptFunction>> functionRoot;
+  VariableScriptFolder variableRoot;
+  FunctionScriptFolder functionRoot;
 
   // Running copies of functions made for this script's call nodes (not owned); each copy adds
   // itself when made and removes itself when disposed, and is listed once.

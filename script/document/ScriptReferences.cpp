@@ -116,6 +116,11 @@ bool ScriptReferences::TryFindPersistentObject(const Engine::Guid& guid, Engine:
   return IsLive(object);
 }
 
+bool ScriptReferences::TryFindPersistentObject(std::string_view guid, Engine::Value& object,
+                                               const Engine::TypeInfo* expected) {
+  return TryFindPersistentObject(Engine::Guid::Parse(guid), object, expected);
+}
+
 Engine::Value ScriptReferences::FindSceneObject(const Engine::Guid& guid, int32_t index) {
   Engine::Value object;
   return TryFindSceneObject(guid, index, object) ? object : Engine::Value();
@@ -133,6 +138,18 @@ bool ScriptReferences::TryFindSceneObject(const Engine::Guid& guid, int32_t inde
     return false;
   }
   return it->second.TryFindObject(index, object);
+}
+
+bool ScriptReferences::TryFindSceneObject(std::string_view guid, int32_t index, Engine::Value& object) {
+  return TryFindSceneObject(Engine::Guid::Parse(guid), index, object);
+}
+
+bool ScriptReferences::TryFindSceneObject(const Engine::Guid& guid, Engine::Value& object) {
+  return TryFindSceneObject(guid, -1, object);
+}
+
+bool ScriptReferences::TryFindSceneObject(std::string_view guid, Engine::Value& object) {
+  return TryFindSceneObject(Engine::Guid::Parse(guid), -1, object);
 }
 
 const ScriptReferences::SceneRef* ScriptReferences::FindSceneRef(const Engine::Guid& guid) {

@@ -54,9 +54,15 @@ class ScriptReferences {
   // True only for a live object.
   static bool TryFindPersistentObject(const Engine::Guid& guid, Engine::Value& object,
                                       const Engine::TypeInfo* expected = nullptr);
+  static bool TryFindPersistentObject(std::string_view guid, Engine::Value& object,
+                                      const Engine::TypeInfo* expected = nullptr);
   static Engine::Value FindSceneObject(const Engine::Guid& guid, int32_t index = -1);
   static Engine::Value FindSceneObject(std::string_view guid, int32_t index = -1);
   static bool TryFindSceneObject(const Engine::Guid& guid, int32_t index, Engine::Value& object);
+  static bool TryFindSceneObject(std::string_view guid, int32_t index, Engine::Value& object);
+  // The single object (index -1).
+  static bool TryFindSceneObject(const Engine::Guid& guid, Engine::Value& object);
+  static bool TryFindSceneObject(std::string_view guid, Engine::Value& object);
   // The GUID's entry, for inspection; null when there is none.
   static const SceneRef* FindSceneRef(const Engine::Guid& guid);
 };

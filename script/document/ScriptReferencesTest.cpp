@@ -88,6 +88,33 @@ TEST_F(ScriptReferencesTest, SceneObjectsByIndex) {
   EXPECT_TRUE(ScriptReferences::FindPersistentObject(b).IsNull());
 }
 
+TEST_F(ScriptReferencesTest, LookupsTakeAGuidTextInEveryFormAndSceneLookupsDefaultToTheSingleObject) {
+  ScriptReferences::RegisterPersistantObject(a, Engine::Value(3));
+  ScriptReferences::RegisterSceneObject(a, -1, Engine::Value(20));
+  ScriptReferences::RegisterSceneObject(a, 4, Engine::Value(24));
+  for (const std::string& text : {a.ToString(), a.ToString("N"), a.ToString("B"), a.ToString("P")}) {
+    SCOPED_TRACE(text);
+    Engine::Value found;
+    EXPECT_TRUE(ScriptReferences::TryFindPersistentObject(text, found));
+    EXPECT_EQ(Engine::Value(3), found);
+    EXPECT_TRUE(ScriptReferences::TryFindSceneObject(text, found));
+    EXPECT_EQ(Engine::Value(20), found);
+    EXPECT_TRUE(ScriptReferences::TryFindSceneObject(text, 4, found));
+    EXPECT_EQ(Engine::Value(24), found);
+    EXPECT_FALSE(ScriptReferences::TryFindSceneObject(text, 5, found));
+    EXPECT_TRUE(found.IsNull());
+  }
+  Engine::Value found;
+  EXPECT_TRUE(ScriptReferences::TryFindSceneObject(a, found));
+  EXPECT_EQ(Engine::Value(20), found);
+  EXPECT_FALSE(ScriptReferences::TryFindSceneObject(b, found));
+  EXPECT_FALSE(ScriptReferences::TryFindPersistentObject(b.ToString(), found));
+  EXPECT_TRUE(found.IsNull());
+  EXPECT_THROW(ScriptReferences::TryFindPersistentObject("no guid", found), Engine::FormatException);
+  EXPECT_THROW(ScriptReferences::TryFindSceneObject("no guid", found), Engine::FormatException);
+  EXPECT_THROW(ScriptReferences::TryFindSceneObject("no guid", 1, found), Engine::FormatException);
+}
+
 TEST_F(ScriptReferencesTest, TheCodecReadsReferences) {
   ScriptReferences::RegisterSceneObject(a, -1, Engine::Value(3));
   Engine::Value read = ScriptUtility::ParseValue(nullptr, nullptr, "p", "[SOBJ:" + a.ToString() + "]",

@@ -551,12 +551,12 @@ void Script::CopyFrom(const Script& script) {
   beforeParsing_.Invoke(*this);
   CleanUp();
   isModified_ = true;
+  internalAsset_ = script.internalAsset_;
   for (const auto& actor : script.actors_) {
     actors_.push_back(actor->CreateCopy(this));
     if (Engine::Application::isEditor()) actorRoot_.AddItem(actors_.back()->Path(), actors_.back());
     BindRegisteredLink(actors_.back());
   }
-  internalAsset_ = script.internalAsset_;
   ScriptLibraryText::CopyFrom(*internalLibrary_, *script.internalLibrary_);
   for (const auto& source : script.stages_) {
     auto stage = std::make_unique<ScriptStage>(this, source->StageIndex(), source->StageName());

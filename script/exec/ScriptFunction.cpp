@@ -65,8 +65,8 @@ void ScriptFunction::SetDescription(std::optional<std::string> text) {
   stage_->SetDescription(std::move(text));
 }
 
-void ScriptFunction::MoveInHierarchy(std::string_view newPath) {
-  path_ = newPath.empty() ? std::nullopt : std::optional<std::string>(newPath);
+void ScriptFunction::MoveInHierarchy(const std::optional<std::string>& newPath) {
+  path_ = newPath && !newPath->empty() ? newPath : std::nullopt;
   SetModified();
 }
 
@@ -183,6 +183,11 @@ void ScriptFunction::ParseBody(ScriptLineReader& reader) {
   OnAfterParsed();
 }
 
+void ScriptFunction::ParseFromString(std::string_view text) {
+  ScriptLineReader reader(text);
+  ParseBody(reader);
+}
+
 void ScriptFunction::CopyFrom(const ScriptFunction& source) {
   if (!source.isFullyParsed_)
     Debug::LogError("Copying a function that has not yet been fully parsed: " + name_);
@@ -216,6 +221,10 @@ void ScriptFunction::Dispose() {
   if (isExecuting_) AbortExecution();
   if (linkedScript_) linkedScript_->Library().RemoveInstancedFunction(this);
   library_ = nullptr;
+  CleanUp();
+}
+
+void ScriptFunction::CleanUp() {
   linkedScript_ = nullptr;
   entrypoint_ = nullptr;
   inputParams_.clear();

@@ -22,10 +22,10 @@ class FuncEventScriptAction;
 class FunctionEntryScriptEvent;
 class ScriptInvocation;
 
-class ScriptFunction {
+class ScriptFunction : public IHierarchyItem {
  public:
   ScriptFunction(ScriptLibrary* library, std::string name, std::optional<std::string> path, bool isPublic);
-  ~ScriptFunction();
+  ~ScriptFunction() override;
 
   ScriptLibrary* Library() const { return library_; }
   Script* GetScript() const { return library_ ? library_->parentScript : nullptr; }
@@ -50,11 +50,11 @@ class ScriptFunction {
   void SetDescription(std::optional<std::string> text);
 
   // The function as an item of the authoring host's hierarchy.
-  std::string HierarchyText() const { return isPublic_ ? name_ : name_ + " *private*"; }
-  const std::optional<std::string>& HierarchyPath() const { return path_; }
-  std::optional<std::string> HierarchyTooltip() const { return Description(); }
+  std::string HierarchyText() const override { return isPublic_ ? name_ : name_ + " *private*"; }
+  std::optional<std::string> HierarchyPath() const override { return path_; }
+  std::optional<std::string> HierarchyTooltip() const override { return Description(); }
   // An empty path is none.
-  void MoveInHierarchy(std::string_view newPath);
+  void MoveInHierarchy(const std::optional<std::string>& newPath) override;
 
   // Changes in other documents, passed to the body.
   void OnVariableRemoved(const IScriptVariable& variable);
@@ -63,6 +63,7 @@ class ScriptFunction {
   void OnFunctionRemoved(ScriptFunction& function);
   void OnLibraryReimport(ScriptLibrary& library);
   void ResolveLibraryLinks();
+  void RefreshSceneReferences() { stage_->RefreshSceneReferences(); }
 
   using FunctionDelegate = std::function<void(ScriptFunction&)>;
   struct InputParameter {
@@ -94,6 +95,8 @@ class ScriptFunction {
 
   // Reads the body (the lines after the function head through "</function>").
   void ParseBody(ScriptLineReader& reader);
+  // Reads a body from text, as ParseBody does.
+  void ParseFromString(std::string_view text);
   // The body text read with the library, kept until every function of the library is known, so
   // that calls can reach functions read later; taking it leaves none waiting.
   void KeepBodyText(std::string body) { pendingBody_ = std::move(body); }
@@ -111,13 +114,24 @@ class ScriptFunction {
   static bool CanMakeCopy(Script* linkedScript);
   // A copy in `library` (this function's when null) that runs for `linkedScript` (none from code).
   std::shared_ptr<ScriptFunction> CreateCopy(ScriptLibrary* library, Script* linkedScript) const;
+  // A copy in this function's library.
+  std::shared_ptr<ScriptFunction> CreateCopy(Script* linkedScript) const {
+    return CreateCopy(nullptr, linkedScript);
+  }
   void Dispose();
+  // Disposes the body and drops the signature and the linked script.
+  void CleanUp();
+  std::string ToString() const { return name_; }
 
   // ---- signature ----
   void CollectStageInfo();
+  void UpdateFunctionPorts() { CollectStageInfo(); }
   bool IsParsed() const { return isFullyParsed_; }
   // A body made in place (not read from text) counts as parsed.
   void MarkParsed() { isFullyParsed_ = true; }
+  void SetFullyParsed(bool parsed) { isFullyParsed_ = parsed; }
+  // Raises AfterParsed.
+  void OnAfterParsed();
   FunctionEntryScriptEvent* Entrypoint() const { return entrypoint_; }
   const std::vector<InputParameter>& InputParameters() const { return inputParams_; }
   const std::vector<FuncParamScriptNode*>& InputParamTunnels() const { return inputParamTunnels_; }
@@ -158,7 +172,6 @@ class ScriptFunction {
   }
   static void RemoveCallback(Callbacks& list, int id);
   void Raise(Callbacks& list);
-  void OnAfterParsed();
 
   ScriptLibrary* library_;
   std::string name_;

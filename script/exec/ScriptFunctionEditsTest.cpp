@@ -87,6 +87,12 @@ TEST_F(ScriptFunctionEditsTest, AReadOrCopiedFunctionIsUnmodifiedAndEditsMarkItA
   EXPECT_TRUE(script_->Library().IsModified());
   sum_->MoveInHierarchy("");
   EXPECT_FALSE(sum_->HierarchyPath().has_value());
+  // Through the authoring host's item interface: no path is none too.
+  IHierarchyItem& item = *sum_;
+  item.MoveInHierarchy("Maths/Whole");
+  EXPECT_EQ("Maths/Whole", item.HierarchyPath().value_or(""));
+  item.MoveInHierarchy(std::nullopt);
+  EXPECT_FALSE(item.HierarchyPath().has_value());
 
   sum_->SetDescription("Adds things.");
   EXPECT_EQ("Adds things.", sum_->Description().value_or(""));

@@ -615,6 +615,43 @@ TEST_F(ScriptFunctionTest, AFunctionCopyIsListedOnceInItsScriptsLibrary) {
   EXPECT_EQ(std::vector<ScriptFunction*>{copy}, library.InstancedFunctions());
 }
 
+TEST_F(ScriptFunctionTest, ABodyReadFromTextGivesItsSignatureAndACopyForAScriptIsListedThere) {
+  auto parsed = Read(ScriptText(Function("Pick", PickBody(true)), CallerStage()));
+  auto script = parsed->MakeACopy("Run");
+  ScriptFunction function(&script->Library(), "Loose", std::nullopt, true);
+  int afterParsed = 0;
+  function.AddAfterParsed([&](ScriptFunction&) { ++afterParsed; });
+  function.ParseFromString(PickBody(false) + "</function>\n");
+  EXPECT_TRUE(function.IsParsed());
+  EXPECT_FALSE(function.IsModified());
+  EXPECT_EQ(1, afterParsed);
+  EXPECT_EQ("Loose", function.ToString());
+  ASSERT_EQ(1u, function.InputParameters().size());
+  EXPECT_EQ("count", function.InputParameters()[0].name);
+  EXPECT_EQ("How many", function.InputParameters()[0].description);
+  ASSERT_EQ(1u, function.ReturnPorts().size());
+  ASSERT_EQ(1u, function.EventPorts().size());
+  function.UpdateFunctionPorts();
+  EXPECT_EQ(1u, function.InputParameters().size());
+  EXPECT_EQ(1u, function.ReturnPorts().size());
+
+  const std::size_t before = script->Library().InstancedFunctions().size();
+  std::shared_ptr<ScriptFunction> copy = function.CreateCopy(script.get());
+  EXPECT_EQ(&script->Library(), copy->Library());
+  EXPECT_EQ(script.get(), copy->LinkedScript());
+  EXPECT_TRUE(copy->IsParsed());
+  EXPECT_EQ("count", copy->InputParameters()[0].name);
+  EXPECT_EQ(before + 1, script->Library().InstancedFunctions().size());
+  copy->Dispose();
+  EXPECT_EQ(before, script->Library().InstancedFunctions().size());
+  EXPECT_EQ(nullptr, copy->Library());
+  EXPECT_EQ(nullptr, copy->LinkedScript());
+  EXPECT_TRUE(copy->InputParameters().empty());
+  function.CleanUp();
+  EXPECT_TRUE(function.InputParameters().empty());
+  EXPECT_EQ(nullptr, function.Entrypoint());
+}
+
 TEST_F(ScriptFunctionTest, RecursiveAndMutuallyRecursiveFunctionsLoadAndCopyWithoutOverflow) {
   Engine::LogCapture log;
   auto call = [](int id, const std::string& name) {

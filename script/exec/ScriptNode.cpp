@@ -344,6 +344,12 @@ namespace {
 void LogFor(const ScriptNode& node, Engine::LogType type, std::string_view text) {
   Engine::Log::WriteFor(node.LoggingName(), type, text);
 }
+
+// About the stage's text asset, for blocks read before their node exists.
+void LogForStage(const ScriptStage& stage, Engine::LogType type, std::string_view text) {
+  auto asset = stage.LoggingObject();
+  Engine::Log::WriteFor(asset ? asset->name() : std::string(), type, text);
+}
 }  // namespace
 
 void ScriptNode::ResetPorts() {
@@ -559,7 +565,7 @@ void ScriptNode::LateBindings(const std::vector<std::pair<uint64_t, uint64_t>>* 
         uint64_t id = 0;
         std::optional<std::string> key;
         if (!ScriptUtility::ParseConnectionString(bind.connection, id, key) || !key) {
-          Engine::Log::Error("Failed to parse connection string: " + bind.connection);
+          LogFor(*this, Engine::LogType::Error, "Failed to parse connection string: " + bind.connection);
           continue;
         }
         auto it = std::find_if(idMap->begin(), idMap->end(), [id](const auto& p) { return p.first == id; });
@@ -670,7 +676,8 @@ NodePropertyMap ScriptNode::ReadProperties(ScriptStage& stage, const std::vector
     if (value.empty()) continue;
     bool taken = std::any_of(map.begin(), map.end(), [&](const auto& p) { return p.first == key; });
     if (taken) {
-      Engine::Log::Error("Two properties in the script node with the same key: " + key);
+      LogForStage(stage, Engine::LogType::Error,
+                  "Two properties in the script node with the same key: " + key);
       continue;
     }
     map.emplace_back(std::move(key), std::string(value));
@@ -698,37 +705,49 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, std::string_vi
   return Parse(stage, lines, delayBinds);
 }
 
+std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, ScriptLineReader& reader, bool delayBinds) {
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.ReadLine(line)) {
+    if ((!line.empty() && line[0] == '}') || line == "</stage>") break;
+    if (line.empty() || line[0] == '{') continue;
+    // Past the bound the list form refuses the block; reading on only finds its end.
+    if (lines.size() <= ScriptLimits::MaxBlockLines) lines.emplace_back(line);
+  }
+  return Parse(stage, lines, delayBinds);
+}
+
 std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vector<std::string>& lines,
                                               bool delayBinds) {
   if (lines.size() > ScriptLimits::MaxBlockLines) {
-    Engine::Log::Error(
-        "A script node block has more lines than the script limit (MaxBlockLines); it is skipped.");
+    LogForStage(stage, Engine::LogType::Error,
+                "A script node block has more lines than the script limit (MaxBlockLines); it is skipped.");
     return nullptr;
   }
   NodePropertyMap map = ReadProperties(stage, lines);
   const std::string* typeText = Lookup(map, "type");
   if (!typeText) {
-    Engine::Log::Error("Failed to parse type from script node!");
+    LogForStage(stage, Engine::LogType::Error, "Failed to parse type from script node!");
     return nullptr;
   }
   std::string typeName = typeText->size() >= 2 ? typeText->substr(1, typeText->size() - 2) : std::string();
   const auto* nodeType = ScriptTypeRegister::FindNodeType(typeName, stage.IsEditorScript());
   std::shared_ptr<ScriptNode> node = nodeType ? ScriptNodeFactory::Create(*nodeType->type) : nullptr;
   if (!node) {
-    Engine::Log::Error("Failed to find script node type from type name: " + typeName);
+    LogForStage(stage, Engine::LogType::Error, "Failed to find script node type from type name: " + typeName);
     // A name the writer would have to escape could not be read back the same: no placeholder.
     if (typeName.find_first_of("\"\\\r\n") != std::string::npos) return nullptr;
     return ParseUnknownNode(typeName, stage, map, delayBinds);
   }
   if (const auto* attr = nodeType->nodeAttr) {
     if (stage.IsInsideFunction() && !attr->AllowInFunctions) {
-      Engine::Log::Info("Ignoring ScriptNode because it's disallowed inside function: " +
-                        nodeType->type->fullName);
+      LogForStage(stage, Engine::LogType::Log,
+                  "Ignoring ScriptNode because it's disallowed inside function: " + nodeType->type->fullName);
       return nullptr;
     }
     if (!stage.IsInsideFunction() && !attr->AllowInStages) {
-      Engine::Log::Info("Ignoring ScriptNode because it's disallowed inside stage: " +
-                        nodeType->type->fullName);
+      LogForStage(stage, Engine::LogType::Log,
+                  "Ignoring ScriptNode because it's disallowed inside stage: " + nodeType->type->fullName);
       return nullptr;
     }
   }
@@ -738,9 +757,9 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vec
     const std::string* value = Lookup(map, key);
     if (value && static_cast<std::size_t>(std::count(value->begin(), value->end(), ',')) >=
                      ScriptLimits::MaxPortTargets) {
-      Engine::Log::Error(
-          "A trigger port has more targets than the script limit (MaxPortTargets); the node block is "
-          "skipped.");
+      LogForStage(stage, Engine::LogType::Error,
+                  "A trigger port has more targets than the script limit (MaxPortTargets); the node block is "
+                  "skipped.");
       node->Dispose();
       return nullptr;
     }
@@ -769,11 +788,11 @@ void ScriptNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& map,
       position_ = Engine::Vector2{RoundHalfEven(v->x), RoundHalfEven(v->y)};
     } else {
       position_ = Engine::Vector2{0, 0};
-      Engine::Log::Warning("Position on script node was invalid: " + *positionText);
+      LogForStage(stage, Engine::LogType::Warning, "Position on script node was invalid: " + *positionText);
     }
   } else {
     position_ = Engine::Vector2{0, 0};
-    Engine::Log::Warning("Unable to find position on script node.");
+    LogForStage(stage, Engine::LogType::Warning, "Unable to find position on script node.");
   }
   if (const std::string* commentText = Lookup(map, "comment")) {
     Engine::Value value =
@@ -806,10 +825,11 @@ void ScriptNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& map,
         ParseValue(stage, outputPortFieldName_[i], *text, port.OutputType(), editorTypes, delayBinds);
     auto variable = UnboxReference<IScriptVariable>(value);
     if (!variable) {
-      Engine::Log::Warning("Unable to bind non-variable to output port [" + port.DisplayName() +
-                           "]: " + *text);
+      LogForStage(stage, Engine::LogType::Warning,
+                  "Unable to bind non-variable to output port [" + port.DisplayName() + "]: " + *text);
     } else if (!port.SetBoundVariable(variable)) {
-      Engine::Log::Warning("Unable to bind variable on output port: " + port.DisplayName());
+      LogForStage(stage, Engine::LogType::Warning,
+                  "Unable to bind variable on output port: " + port.DisplayName());
     }
   }
   for (std::size_t i = 0; i < triggerPorts_.size(); ++i) {
@@ -832,7 +852,8 @@ void ScriptNode::ParseInputPort(ScriptStage& stage, InputPort& port, const std::
   const bool variablePort = port.InputType().IsAssignableTo(Engine::TypeOf<IScriptVariable>());
   if (auto variable = UnboxReference<IScriptVariable>(value); variable && !variablePort) {
     if (!port.SetBoundVariable(variable))
-      Engine::Log::Warning("Unable to bind variable on input port: " + port.DisplayName());
+      LogForStage(stage, Engine::LogType::Warning,
+                  "Unable to bind variable on input port: " + port.DisplayName());
     return;
   }
   if (auto output = UnboxReference<OutputPort>(value)) {

@@ -43,6 +43,7 @@ class TextAsset;
 namespace VeskScript {
 
 class ScriptStage;
+class ScriptLineReader;
 class ScriptLibrary;
 class ScriptWriter;
 class Script;
@@ -287,6 +288,9 @@ class ScriptNode {
   static std::shared_ptr<ScriptNode> Parse(ScriptStage& stage, const std::vector<std::string>& lines,
                                            bool delayBinds);
   static std::shared_ptr<ScriptNode> Parse(ScriptStage& stage, std::string_view text, bool delayBinds);
+  // One block from a reader just past its "{" line, through a line beginning "}" or the line
+  // "</stage>" (consumed); empty lines and further "{" lines are skipped.
+  static std::shared_ptr<ScriptNode> Parse(ScriptStage& stage, ScriptLineReader& reader, bool delayBinds);
   static NodePropertyMap ReadProperties(ScriptStage& stage, const std::vector<std::string>& lines);
   // The placeholder for a block naming a class this program does not have: an event when the block
   // has an "onEvent" line, else an action.

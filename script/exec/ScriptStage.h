@@ -238,7 +238,7 @@ class ScriptStage {
   // The path is kept as given; only an empty text means no folder.
   void MoveVariable(IScriptVariable& variable, std::string_view newPath);
   // The authoring editor's folder tree of the local variables.
-  ScriptFolder<std::shared_ptr<IScriptVariable>>& VariableRoot() { return variableRoot_; }
+  VariableScriptFolder& VariableRoot() { return variableRoot_; }
 
   // ---- comments ----
   ScriptComment* AddComment(std::unique_ptr<ScriptComment> comment);
@@ -290,7 +290,7 @@ class ScriptStage {
   std::vector<std::unique_ptr<ScriptComment>> comments_;
   std::unordered_map<uint64_t, ScriptNode*> scriptNodeByID_;
   VariableMap variables_;
-  ScriptFolder<std::shared_ptr<IScriptVariable>> variableRoot_;
+  VariableScriptFolder variableRoot_;
   std::optional<std::vector<std::pair<std::string, Engine::Value>>> variableDefaultValues_;
   bool hasUnresolvedBinds_ = false;
 

@@ -2,6 +2,7 @@
 // context and reactions, the port checks, and the typed variables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,64 @@ TEST_F(ScriptStageDocumentTest, NodeCornersAndLogEntriesAboutTheScriptsAsset) {
   ASSERT_EQ(3u, contexts.size());
   EXPECT_EQ((std::vector<std::string>(3, "Door.script")), contexts);
   EXPECT_EQ(1, log.Count(Engine::LogType::Error, "reason: node not found"));
+}
+
+TEST_F(ScriptStageDocumentTest, BlockReadingMessagesAreAboutTheScriptsAsset) {
+  auto asset = std::make_shared<Engine::TextAsset>(
+      "Gate.script",
+      Stage(Block("\t\"id\":1,\n\t\"position\":[X:0 Y:0]\n") +
+            Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.NoSuchNode\",\n\t\"position\":[X:0 Y:0]\n") +
+            Block("\t\"id\":3,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"comment\":\"a\",\n"
+                  "\t\"comment\":\"b\",\n\t\"onFinished\":\"\"\n") +
+            Block("\t\"id\":4,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":7\n")));
+  Engine::LogCapture log;
+  auto script = std::make_unique<Script>(false, false, Engine::Guid::Parse(kGuid), "Gate", "Gate");
+  ASSERT_TRUE(script->ParseTextAsset(asset));
+  const std::vector<std::pair<Engine::LogType, std::string>> expected = {
+      {Engine::LogType::Error, "Failed to parse type from script node!"},
+      {Engine::LogType::Error, "Failed to find script node type from type name: VeskScriptTest.NoSuchNode"},
+      {Engine::LogType::Error, "Two properties in the script node with the same key: comment"},
+      {Engine::LogType::Warning, "Unable to find position on script node."},
+      {Engine::LogType::Warning, "Position on script node was invalid: 7"},
+  };
+  for (const auto& [type, text] : expected) {
+    SCOPED_TRACE(text);
+    auto entries = log.Entries();
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const Engine::LogEntry& e) { return e.type == type && e.message == text; });
+    ASSERT_NE(entries.end(), it);
+    EXPECT_EQ("Gate.script", it->context);
+  }
+}
+
+TEST_F(ScriptStageDocumentTest, ABlockIsReadFromAReaderThroughItsClosingLine) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  struct Case {
+    std::string text;
+    std::string next;  // the reader's line after the block
+  };
+  const Case cases[] = {
+      {"\t\"id\":7,\n\n{\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:2.5 Y:3.5]\n}\nafter\n",
+       "after"},
+      {"\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:2.5 "
+       "Y:3.5]\n</stage>\nafter\n",
+       "after"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ScriptLineReader reader(c.text);
+    std::shared_ptr<ScriptNode> node = ScriptNode::Parse(stage, reader, false);
+    ASSERT_NE(nullptr, node);
+    EXPECT_NE(nullptr, dynamic_cast<AddAction*>(node.get()));
+    EXPECT_EQ(7u, node->ID());
+    EXPECT_EQ(Engine::Vector2(2, 4), node->Position());
+    EXPECT_EQ(&stage, node->Stage());
+    std::string_view line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(c.next, line);
+    node->Dispose();
+  }
 }
 
 TEST_F(ScriptStageDocumentTest, ResettingOutputValuesGathersThePortsFirst) {
