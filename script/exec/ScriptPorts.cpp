@@ -147,6 +147,11 @@ Engine::Value InputPort::GetRawValue() const {
 }
 
 namespace {
+// A copy failure goes to the error log about the script the port's node belongs to.
+void LogCopyError(const ScriptNode* node, const std::string& text) {
+  Engine::Log::WriteFor(node ? node->LoggingName() : std::string(), Engine::LogType::Error, text);
+}
+
 // A variable of this node's library (or a dependency) looked up again in `stage`'s library.
 std::shared_ptr<IScriptVariable> FindCopiedVariable(ScriptStage& stage, ScriptNode* sourceNode,
                                                     const std::shared_ptr<IScriptVariable>& variable,
@@ -154,9 +159,9 @@ std::shared_ptr<IScriptVariable> FindCopiedVariable(ScriptStage& stage, ScriptNo
   if (variable->IsLocal()) {
     auto found = stage.FindVariable(variable->Name());
     if (!found)
-      Engine::Log::Error(std::string("[VeskScript] Failed to find local variable during ") + what +
-                         " port copy. " + (what[0] == 'i' ? "Input [" : "Output [") + displayName +
-                         "] variable [" + variable->Name() + "]");
+      LogCopyError(sourceNode, std::string("[VeskScript] Failed to find local variable during ") + what +
+                                   " port copy. " + (what[0] == 'i' ? "Input [" : "Output [") + displayName +
+                                   "] variable [" + variable->Name() + "]");
     return found;
   }
   if (variable->IsGlobal()) return variable;
@@ -167,9 +172,9 @@ std::shared_ptr<IScriptVariable> FindCopiedVariable(ScriptStage& stage, ScriptNo
   ScriptLibrary* target = stage.Library();
   std::shared_ptr<IScriptVariable> found = path && target ? target->FindVariable(*path) : nullptr;
   if (!found)
-    Engine::Log::Error(std::string("[VeskScript] Failed to find variable during ") + what + " port copy. " +
-                       (what[0] == 'i' ? "Input [" : "Output [") + displayName + "] variable [" +
-                       path.value_or(variable->Name()) + "]");
+    LogCopyError(sourceNode, std::string("[VeskScript] Failed to find variable during ") + what +
+                                 " port copy. " + (what[0] == 'i' ? "Input [" : "Output [") + displayName +
+                                 "] variable [" + path.value_or(variable->Name()) + "]");
   return found;
 }
 }  // namespace
@@ -206,8 +211,8 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
     if (found)
       value = BoxReference(std::shared_ptr<ScriptFunction>(std::shared_ptr<void>(), found));
     else
-      Engine::Log::Error("[VeskScript] Failed to find function during input port copy. Input [" +
-                         displayName_ + "] function [" + path.value_or(function->Name()) + "]");
+      LogCopyError(parentNode_, "[VeskScript] Failed to find function during input port copy. Input [" +
+                                    displayName_ + "] function [" + path.value_or(function->Name()) + "]");
   } else if (auto actor = UnboxReference<ScriptActor>(value)) {
     // An actor of the source script stands for the actor of the same name in the copy's script.
     value = Engine::Value();
@@ -215,12 +220,12 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
       if (auto found = script->FindActor(actor->Name()))
         value = BoxReference(found);
       else
-        Engine::Log::Error("[VeskScript] Failed to find actor during input port copy. Input [" +
-                           displayName_ + "] actor [" + actor->Name() + "]");
+        LogCopyError(parentNode_, "[VeskScript] Failed to find actor during input port copy. Input [" +
+                                      displayName_ + "] actor [" + actor->Name() + "]");
     } else if (ScriptFunction* function = stage.Function()) {
-      Engine::Log::Error(
-          "[VeskScript] Unable to find actor where there is no parent script! Function name: " +
-          function->Name());
+      LogCopyError(parentNode_,
+                   "[VeskScript] Unable to find actor where there is no parent script! Function name: " +
+                       function->Name());
     }
   }
   if (isSceneRef_) destination.SetSceneReference(sceneRefGuid_);
