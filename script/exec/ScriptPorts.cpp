@@ -12,6 +12,7 @@
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptEvent.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptManager.h"
 #include "script/exec/ScriptNode.h"
 #include "script/exec/ScriptStage.h"
 
@@ -96,24 +97,31 @@ void InputPort::SetSceneReference() {
   SetIsSceneRef(true);
   ScriptLibrary* library = parentNode_ ? parentNode_->Library() : nullptr;
   if (library && library->isReadOnly) return;
-  sceneRefGuid_ = Engine::Guid::NewGuid();
+  sceneRefGuid_ = ScriptManager::GetNewSceneRefGUID();
 }
 
 void InputPort::SetSceneReference(const Engine::Guid& guid) {
   if (isSceneRef_) return;
   SetIsSceneRef(true);
   ScriptLibrary* library = parentNode_ ? parentNode_->Library() : nullptr;
+  const bool readOnly = library && library->isReadOnly;
   if (guid != Engine::Guid::Empty()) {
-    sceneRefGuid_ = guid;
+    // A GUID another reference already holds is replaced by a new one.
+    if (readOnly || ScriptManager::RegisterSceneReferenceGUID(guid)) {
+      sceneRefGuid_ = guid;
+      return;
+    }
+  } else if (readOnly) {
     return;
   }
-  if (library && library->isReadOnly) return;
-  sceneRefGuid_ = Engine::Guid::NewGuid();
+  sceneRefGuid_ = ScriptManager::GetNewSceneRefGUID();
 }
 
 void InputPort::RemoveSceneReference() {
   if (!isSceneRef_) return;
   SetIsSceneRef(false);
+  ScriptLibrary* library = parentNode_ ? parentNode_->Library() : nullptr;
+  if (!(library && library->isReadOnly)) ScriptManager::ReleaseSceneReferenceGUID(sceneRefGuid_);
   sceneRefGuid_ = Engine::Guid::Empty();
 }
 
