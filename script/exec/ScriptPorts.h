@@ -476,7 +476,7 @@ class TypedInputPort : public InputPort {
   }
   virtual void SetPortGeneral(OutputPort* p) {
     if (p == generalPort_) return;
-    if (auto* typed = dynamic_cast<TypedOutputPort<T>*>(p); typed && !p->IsDynamic()) return SetPort(typed);
+    if (auto* typed = dynamic_cast<TypedOutputPort<T>*>(p)) return SetPort(typed);
     ResetPort();
     SetIsSceneRef(false);
     generalPort_ = p;
@@ -515,7 +515,7 @@ class TypedInputPort : public InputPort {
     return true;
   }
   bool SetBoundPort(OutputPort* p) override {
-    if (!IsDynamic() && p && !p->IsDynamic()) {
+    if (!IsDynamic()) {
       if (auto* typed = dynamic_cast<TypedOutputPort<T>*>(p)) {
         SetPort(typed);
         return true;
