@@ -80,9 +80,7 @@ std::unique_ptr<Script> ScriptHolder::GetTempScript() {
 ScriptInvocation* ScriptHolder::InvokeFunction(std::string_view functionName, bool strict,
                                                const std::vector<Engine::Value>* args) {
   Script* script = GetScript();
-  if (!script) return nullptr;
-  ScriptFunction* function = ScriptLibraryText::FindFunction(script->Library(), functionName);
-  return function ? function->Invoke(strict, args) : nullptr;
+  return script ? script->InvokeFunction(functionName, strict, args) : nullptr;
 }
 
 void ScriptHolder::Awake() {

@@ -12,6 +12,7 @@
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptEvent.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptManager.h"
 #include "script/exec/ScriptNode.h"
 #include "script/exec/ScriptStage.h"
 
@@ -96,24 +97,31 @@ void InputPort::SetSceneReference() {
   SetIsSceneRef(true);
   ScriptLibrary* library = parentNode_ ? parentNode_->Library() : nullptr;
   if (library && library->isReadOnly) return;
-  sceneRefGuid_ = Engine::Guid::NewGuid();
+  sceneRefGuid_ = ScriptManager::GetNewSceneRefGUID();
 }
 
 void InputPort::SetSceneReference(const Engine::Guid& guid) {
   if (isSceneRef_) return;
   SetIsSceneRef(true);
   ScriptLibrary* library = parentNode_ ? parentNode_->Library() : nullptr;
+  const bool readOnly = library && library->isReadOnly;
   if (guid != Engine::Guid::Empty()) {
-    sceneRefGuid_ = guid;
+    // A GUID another reference already holds is replaced by a new one.
+    if (readOnly || ScriptManager::RegisterSceneReferenceGUID(guid)) {
+      sceneRefGuid_ = guid;
+      return;
+    }
+  } else if (readOnly) {
     return;
   }
-  if (library && library->isReadOnly) return;
-  sceneRefGuid_ = Engine::Guid::NewGuid();
+  sceneRefGuid_ = ScriptManager::GetNewSceneRefGUID();
 }
 
 void InputPort::RemoveSceneReference() {
   if (!isSceneRef_) return;
   SetIsSceneRef(false);
+  ScriptLibrary* library = parentNode_ ? parentNode_->Library() : nullptr;
+  if (!(library && library->isReadOnly)) ScriptManager::ReleaseSceneReferenceGUID(sceneRefGuid_);
   sceneRefGuid_ = Engine::Guid::Empty();
 }
 
@@ -147,6 +155,11 @@ Engine::Value InputPort::GetRawValue() const {
 }
 
 namespace {
+// A copy failure goes to the error log about the script the port's node belongs to.
+void LogCopyError(const ScriptNode* node, const std::string& text) {
+  Engine::Log::WriteFor(node ? node->LoggingName() : std::string(), Engine::LogType::Error, text);
+}
+
 // A variable of this node's library (or a dependency) looked up again in `stage`'s library.
 std::shared_ptr<IScriptVariable> FindCopiedVariable(ScriptStage& stage, ScriptNode* sourceNode,
                                                     const std::shared_ptr<IScriptVariable>& variable,
@@ -154,9 +167,9 @@ std::shared_ptr<IScriptVariable> FindCopiedVariable(ScriptStage& stage, ScriptNo
   if (variable->IsLocal()) {
     auto found = stage.FindVariable(variable->Name());
     if (!found)
-      Engine::Log::Error(std::string("[VeskScript] Failed to find local variable during ") + what +
-                         " port copy. " + (what[0] == 'i' ? "Input [" : "Output [") + displayName +
-                         "] variable [" + variable->Name() + "]");
+      LogCopyError(sourceNode, std::string("[VeskScript] Failed to find local variable during ") + what +
+                                   " port copy. " + (what[0] == 'i' ? "Input [" : "Output [") + displayName +
+                                   "] variable [" + variable->Name() + "]");
     return found;
   }
   if (variable->IsGlobal()) return variable;
@@ -167,9 +180,9 @@ std::shared_ptr<IScriptVariable> FindCopiedVariable(ScriptStage& stage, ScriptNo
   ScriptLibrary* target = stage.Library();
   std::shared_ptr<IScriptVariable> found = path && target ? target->FindVariable(*path) : nullptr;
   if (!found)
-    Engine::Log::Error(std::string("[VeskScript] Failed to find variable during ") + what + " port copy. " +
-                       (what[0] == 'i' ? "Input [" : "Output [") + displayName + "] variable [" +
-                       path.value_or(variable->Name()) + "]");
+    LogCopyError(sourceNode, std::string("[VeskScript] Failed to find variable during ") + what +
+                                 " port copy. " + (what[0] == 'i' ? "Input [" : "Output [") + displayName +
+                                 "] variable [" + path.value_or(variable->Name()) + "]");
   return found;
 }
 }  // namespace
@@ -206,8 +219,8 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
     if (found)
       value = BoxReference(std::shared_ptr<ScriptFunction>(std::shared_ptr<void>(), found));
     else
-      Engine::Log::Error("[VeskScript] Failed to find function during input port copy. Input [" +
-                         displayName_ + "] function [" + path.value_or(function->Name()) + "]");
+      LogCopyError(parentNode_, "[VeskScript] Failed to find function during input port copy. Input [" +
+                                    displayName_ + "] function [" + path.value_or(function->Name()) + "]");
   } else if (auto actor = UnboxReference<ScriptActor>(value)) {
     // An actor of the source script stands for the actor of the same name in the copy's script.
     value = Engine::Value();
@@ -215,12 +228,12 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
       if (auto found = script->FindActor(actor->Name()))
         value = BoxReference(found);
       else
-        Engine::Log::Error("[VeskScript] Failed to find actor during input port copy. Input [" +
-                           displayName_ + "] actor [" + actor->Name() + "]");
+        LogCopyError(parentNode_, "[VeskScript] Failed to find actor during input port copy. Input [" +
+                                      displayName_ + "] actor [" + actor->Name() + "]");
     } else if (ScriptFunction* function = stage.Function()) {
-      Engine::Log::Error(
-          "[VeskScript] Unable to find actor where there is no parent script! Function name: " +
-          function->Name());
+      LogCopyError(parentNode_,
+                   "[VeskScript] Unable to find actor where there is no parent script! Function name: " +
+                       function->Name());
     }
   }
   if (isSceneRef_) destination.SetSceneReference(sceneRefGuid_);

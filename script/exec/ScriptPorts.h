@@ -162,6 +162,10 @@ class InputPort {
       if (auto* typed = dynamic_cast<const A*>(a.get())) return typed;
     return nullptr;
   }
+  template <class A>
+  bool HasAttribute() const {
+    return GetAttribute<A>() != nullptr;
+  }
   std::string ConnectString() const;
 
   bool AllowBindings() const { return allowBinding_; }
@@ -445,7 +449,7 @@ class TypedInputPort : public InputPort {
 
   virtual const std::shared_ptr<ScriptVariable<T>>& Variable() const { return variable_; }
   virtual void SetVariable(std::shared_ptr<ScriptVariable<T>> v) {
-    if (v == variable_ && v) return;
+    if (v == variable_) return;
     ResetPort();
     SetIsSceneRef(false);
     variable_ = v;
@@ -453,7 +457,7 @@ class TypedInputPort : public InputPort {
     MarkModified();
   }
   virtual void SetVariableGeneral(std::shared_ptr<IScriptVariable> v) {
-    if (v == generalVariable_ && v) return;
+    if (v == generalVariable_) return;
     if (auto typed = std::dynamic_pointer_cast<ScriptVariable<T>>(v)) return SetVariable(std::move(typed));
     ResetPort();
     SetIsSceneRef(false);
@@ -462,7 +466,7 @@ class TypedInputPort : public InputPort {
   }
   virtual TypedOutputPort<T>* Port() const { return port_; }
   virtual void SetPort(TypedOutputPort<T>* p) {
-    if (p == port_ && p) return;
+    if (p == port_) return;
     ResetPort();
     SetIsSceneRef(false);
     port_ = p;
@@ -471,8 +475,8 @@ class TypedInputPort : public InputPort {
     MarkModified();
   }
   virtual void SetPortGeneral(OutputPort* p) {
-    if (p == generalPort_ && p) return;
-    if (auto* typed = dynamic_cast<TypedOutputPort<T>*>(p); typed && !p->IsDynamic()) return SetPort(typed);
+    if (p == generalPort_) return;
+    if (auto* typed = dynamic_cast<TypedOutputPort<T>*>(p)) return SetPort(typed);
     ResetPort();
     SetIsSceneRef(false);
     generalPort_ = p;
@@ -511,7 +515,7 @@ class TypedInputPort : public InputPort {
     return true;
   }
   bool SetBoundPort(OutputPort* p) override {
-    if (!IsDynamic() && p && !p->IsDynamic()) {
+    if (!IsDynamic()) {
       if (auto* typed = dynamic_cast<TypedOutputPort<T>*>(p)) {
         SetPort(typed);
         return true;
@@ -671,4 +675,3 @@ template <class T>
 using OutPort = TypedOutputPort<T>;
 
 }  // namespace VeskScript
-
