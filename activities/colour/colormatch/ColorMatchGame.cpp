@@ -370,15 +370,11 @@ Engine::Routine MovablePiece::Hint() {
     // The drag that fades, out after 2 s.
     hand->SetCursor(static_cast<Common::eCursorType>(2), 2, nullptr);
     current = road_.startNode();
-    // The hand's fingertip at the sticker's lower right corner, the sticker itself in sight.
-    const Engine::Vector2 beside{45, -45};
-    if (handRect)
-      handRect->SetAnchoredPosition(Engine::Vector2{current->localPos.x, current->localPos.y} + beside);
+    if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
     co_await Engine::WaitForSeconds(1);
     co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
     while (current) {
-      if (handRect)
-        handRect->SetAnchoredPosition(Engine::Vector2{current->localPos.x, current->localPos.y} + beside);
+      if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
       current = NextHintNode(*current);
       if (current) co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
     }
@@ -468,7 +464,8 @@ void Manager::GoToNextRound(std::function<void()> callback) {
   RoundIdx += 1;
   if (RoundIdx > 1) {
     if (callback) callback();
-    FinishWithOutro();
+    ExerciseTutorial::StopTutorial();
+    SequenceManager::S_Outro(std::nullopt, 1.0f);
     return;
   }
   for (int r = 0; r < 2; ++r)

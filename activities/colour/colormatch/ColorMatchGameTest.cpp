@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -199,6 +200,8 @@ TEST_F(ColorMatchGameTest, BothRoundsPlayToTheOutro) {
     ASSERT_TRUE(StepUntil([this] { return ActivityTest::Has(events.texts, "Well driven!"); }, 5)) << banner;
     EXPECT_EQ(ActivityTest::Has(events.audio, "Round two."), banner > 0);
     EXPECT_TRUE(events.closes.empty());
+    // The game leaves its back button to the outro.
+    EXPECT_TRUE(M()->backButton->gameObject()->activeSelf());
   }
 }
 
@@ -255,6 +258,14 @@ TEST_F(ColorMatchGameTest, TheHintHandDrivesUntilTheFirstTouch) {
   auto* hand = M()->Cursor.Get();
   ASSERT_TRUE(StepUntil([hand] { return hand->image->enabled(); }, 20));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "Drag the truck to its station."));
+  // The hand stands on the start node of a round-one truck, its own node position.
+  auto handAt = static_cast<Engine::RectTransform*>(hand->transform())->anchoredPosition();
+  bool onAStart = false;
+  for (auto& t : M()->trucks[0]) {
+    auto node = t->road().startNode()->localPos;
+    if (std::abs(handAt.x - node.x) < 0.01f && std::abs(handAt.y - node.y) < 0.01f) onAStart = true;
+  }
+  EXPECT_TRUE(onAStart) << handAt.x << ", " << handAt.y;
   EXPECT_TRUE(MovablePiece::HintRunning());
   auto* truck = M()->trucks[0][0].Get();
   Drive(truck, {{truck->road().currentNode()->localPos.x + 30, truck->road().currentNode()->localPos.y}});

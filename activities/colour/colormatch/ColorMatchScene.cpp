@@ -110,8 +110,10 @@ void BuildScene(Engine::Scene) {
   auto* roundOne = Holder("TrucksRoundOne", mapImage->transform(), size);
   auto* roundTwo = Holder("TrucksRoundTwo", mapImage->transform(), size);
 
-  auto* hand = Kit::HandImage("Cursor", mapImage->transform(), {}, {70, 70});
-  auto* cursor = hand->gameObject()->AddComponent<Common::Cursor>();
+  // The hand stands on the node it shows; its picture points at the truck from beside it.
+  auto* handRoot = Kit::Rect("Cursor", mapImage->transform(), {}, {70, 70});
+  auto* hand = Kit::HandImage("Hand", handRoot, {45, -45}, {70, 70});
+  auto* cursor = handRoot->gameObject()->AddComponent<Common::Cursor>();
   cursor->image = hand;
 
   auto* bannerRoot = Kit::Rect("RoundDisplayer", root, {}, size);
