@@ -13,8 +13,10 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/JsonUtility.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 using Lessons::ExerciseTutorial;
 using Lessons::SequenceManager;
@@ -557,17 +559,30 @@ float Manager::GetAudioClipLength(const std::string& clip) const {
   return loaded ? loaded->length() : 0;
 }
 
+void DataCollection::SendActionResponse(const std::vector<std::string>& left,
+                                        const std::vector<std::string>& right,
+                                        const std::vector<LinePoint>& line,
+                                        const std::vector<std::string>& matched, bool isCorrect, int step) {
+  Data record;
+  record.randomInfo = {left, right};
+  record.line = line;
+  record.matchedInfo = matched;
+  record.isCorrect = isCorrect;
+  record.stepCompleted = step;
+  CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(record));
+}
+
 void Manager::SendActionResponse(const MovablePiece& truck, const StaticPiece& piece, bool isCorrect) const {
-  DataCollectionColorMatch record;
+  std::vector<std::string> left, right;
   if (RoundIdx >= 0 && RoundIdx <= 1) {
     const auto& info = RandomInfoPerRound[static_cast<size_t>(RoundIdx)];
-    record.randomInfo = {info.left, info.right};
+    left = info.left;
+    right = info.right;
   }
-  for (const auto& p : truck.road().pointerLineInfo()) record.line.push_back({p.x, p.y});
-  record.matchedInfo = {truck.carData.keyword, piece.colorData.name};
-  record.isCorrect = isCorrect;
-  record.stepCompleted = RoundIdx + 1;
-  LogRecord(record);
+  std::vector<LinePoint> line;
+  for (const auto& p : truck.road().pointerLineInfo()) line.push_back({p.x, p.y});
+  DataCollection::SendActionResponse(left, right, line, {truck.carData.keyword, piece.colorData.name},
+                                     isCorrect, RoundIdx + 1);
 }
 
 void Manager::CreateIdleTutorial() {

@@ -191,7 +191,7 @@ class UIDragEventHandler : public Engine::MonoBehaviour,
   void OnPointerExit(Engine::PointerEventData& e) override;
 };
 
-// The answer record of one arrival.
+// The answer record of one arrival and its sender.
 struct RandomInfoRecord {
   std::vector<std::string> left;
   std::vector<std::string> right;
@@ -201,13 +201,20 @@ struct LinePoint {
   float x = 0, y = 0;
   VESK_RECORD(LinePoint, x, y)
 };
-struct DataCollectionColorMatch {
-  RandomInfoRecord randomInfo;
-  std::vector<LinePoint> line;
-  std::vector<std::string> matchedInfo;
-  bool isCorrect = false;
-  int stepCompleted = 0;
-  VESK_RECORD(DataCollectionColorMatch, randomInfo, line, matchedInfo, isCorrect, stepCompleted)
+class DataCollection {
+ public:
+  struct Data {
+    RandomInfoRecord randomInfo;
+    std::vector<LinePoint> line;
+    std::vector<std::string> matchedInfo;
+    bool isCorrect = false;
+    int stepCompleted = 0;
+    VESK_RECORD(Data, randomInfo, line, matchedInfo, isCorrect, stepCompleted)
+  };
+  // Writes one record as JSON text to the learning records.
+  static void SendActionResponse(const std::vector<std::string>& left, const std::vector<std::string>& right,
+                                 const std::vector<LinePoint>& line, const std::vector<std::string>& matched,
+                                 bool isCorrect, int step);
 };
 
 class ZentriColorsMatchManager : public Activities::ActivityManager<ZentriColorsMatchManager>,

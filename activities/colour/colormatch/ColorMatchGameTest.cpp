@@ -472,5 +472,16 @@ TEST_F(DragAreaTest, TheTouchAreaForwardsItsDragEventsToEveryReceiverInOrder) {
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "gone begin"), 0);
 }
 
+// The sender writes one record with the keys in their order, the trace as x, y pairs.
+TEST_F(ColorMatchGameTest, TheSenderWritesOneAnswerRecord) {
+  DataCollection::SendActionResponse({"bus", "van"}, {"red", "blue"}, {{1.5f, -2}, {3, 4}}, {"bus", "blue"},
+                                     false, 2);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_EQ(events.records[0],
+            "{\"randomInfo\":{\"left\":[\"bus\",\"van\"],\"right\":[\"red\",\"blue\"]},"
+            "\"line\":[{\"x\":1.5,\"y\":-2.0},{\"x\":3.0,\"y\":4.0}],"
+            "\"matchedInfo\":[\"bus\",\"blue\"],\"isCorrect\":false,\"stepCompleted\":2}");
+}
+
 }  // namespace
 }  // namespace ColorMatch
