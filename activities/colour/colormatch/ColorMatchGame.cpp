@@ -77,25 +77,28 @@ void StaticPiece::Initialize(Node* at, const ColorMasterData& colour) {
     rect->SetAnchoredPosition({at->localPos.x, at->localPos.y});
 }
 
-void StaticPiece::Start() {
+void ParkingLotPiece::Start() {
   auto* manager = host.Get();
   if (image && manager) image->SetSprite(manager->LoadSprite(colorData.parkingLotImage));
+}
+
+void RoadSignPiece::Start() {
   if (text) text->SetText(colorData.name);
 }
 
 // ---- round banner ----
 
-void RoundDisplayer::Open(int round, float duration, Narration narration, std::function<void()> onComplete) {
+void RoundDisplayer::Open(int round, float duration, Narration narration, std::function<void()> callback) {
   if (display_) StopRoutine(display_);
-  display_ = StartRoutine(Display(round, duration, narration, std::move(onComplete)));
+  onComplete = std::move(callback);
+  display_ = StartRoutine(Display(round, duration, narration, true));
 }
 
 Engine::Routine RoundDisplayer::OpenAndWait(int round, float duration, Narration narration) {
-  co_await Display(round, duration, narration, {});
+  co_await Display(round, duration, narration, false);
 }
 
-Engine::Routine RoundDisplayer::Display(int round, float duration, Narration narration,
-                                        std::function<void()> onComplete) {
+Engine::Routine RoundDisplayer::Display(int round, float duration, Narration narration, bool callBack) {
   Engine::Ref<Engine::GameObject> banner;
   if (round >= 0 && round < static_cast<int>(rounds.size())) banner = rounds[static_cast<size_t>(round)];
   if (duration > 0) {
@@ -107,7 +110,12 @@ Engine::Routine RoundDisplayer::Display(int round, float duration, Narration nar
     if (banner) banner->SetActive(false);
   }
   co_await Engine::NextFrame();
-  if (onComplete) onComplete();
+  if (callBack && onComplete) {
+    // Taken first: the callback may open the next display.
+    auto complete = std::move(onComplete);
+    onComplete = nullptr;
+    complete();
+  }
 }
 
 // ---- trucks ----
@@ -166,8 +174,11 @@ void MovablePiece::SetHitTest(bool on) {
   if (guide) guide->raycastTarget = on;
 }
 
+void MovablePiece::Awake() { canvasRaycaster = GetComponentInParent<Engine::GraphicRaycaster>(true); }
+
 Engine::GraphicRaycaster* MovablePiece::CanvasRaycaster() {
-  return GetComponentInParent<Engine::GraphicRaycaster>(true);
+  if (!canvasRaycaster) canvasRaycaster = GetComponentInParent<Engine::GraphicRaycaster>(true);
+  return canvasRaycaster.Get();
 }
 
 void MovablePiece::Effect(ParticleOrder which, bool play) {

@@ -312,6 +312,13 @@ TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardSta
   ASSERT_TRUE(town && town->sprite() && town->sprite()->texture());
   auto texture = town->sprite()->texture();
   auto area = town->rectTransform()->rect();
+  // Each parking lot shows its colour's picture.
+  for (auto& piece : M()->staticPieces[0]) {
+    auto* lot = piece->GetComponent<ParkingLotPiece>();
+    ASSERT_NE(lot, nullptr);
+    ASSERT_TRUE(lot->image);
+    EXPECT_NE(lot->image->sprite(), nullptr) << lot->colorData.name;
+  }
   auto& signs = M()->staticPieces[1];
   ASSERT_EQ(signs.size(), 3u);
   for (auto& sign : signs) {
@@ -329,7 +336,9 @@ TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardSta
     ASSERT_TRUE(TouchesBack());
   }
   ASSERT_TRUE(WaitForRound(1));
-  for (auto& sign : signs) {
+  for (auto& piece : signs) {
+    auto* sign = piece->GetComponent<RoadSignPiece>();
+    ASSERT_NE(sign, nullptr);
     ASSERT_TRUE(sign->text && sign->text->gameObject()->activeInHierarchy()) << sign->colorData.name;
     EXPECT_EQ(sign->text->text(), sign->colorData.name);
     EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(sign->text->color(),

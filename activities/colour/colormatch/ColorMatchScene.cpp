@@ -46,7 +46,7 @@ Engine::GameObject* BuildParkingLot(Engine::Transform* parent) {
   auto* image = Kit::Image("ParkingLot", parent, {}, {74, 74});
   image->raycastTarget = false;
   image->preserveAspect = true;
-  auto* piece = image->gameObject()->AddComponent<StaticPiece>();
+  auto* piece = image->gameObject()->AddComponent<ParkingLotPiece>();
   piece->image = image;
   return image->gameObject();
 }
@@ -64,7 +64,7 @@ Engine::GameObject* BuildRoadSign(Engine::Transform* parent) {
   auto* plate = Kit::Image("Board", sign, {-14, 76}, {112, 56});
   Theme::SetProp(plate, Theme::Prop::Plate, board);
   plate->raycastTarget = false;
-  auto* piece = sign->gameObject()->AddComponent<StaticPiece>();
+  auto* piece = sign->gameObject()->AddComponent<RoadSignPiece>();
   piece->text = Kit::Text("Name", plate->transform(), {}, {96, 46});
   piece->text->SetFontSize(30);
   Theme::StyleLabel(piece->text.Get(), board);
