@@ -274,7 +274,8 @@ Engine::Routine StickersGameManager::Wipe() {
 
 void StickersGameManager::StickerDataCollection(const std::string& attached, StickersSticker* sticker,
                                                 const std::vector<std::string>& detached) {
-  LogRecord(Activities::StickerBoard::MakeRecord(attached, sticker, detached));
+  const AdditionalData record = Activities::StickerBoard::MakeRecord(attached, sticker, detached);
+  LogRecord(record);
 }
 
 void StickersGameManager::OnApplicationPause(bool paused) {

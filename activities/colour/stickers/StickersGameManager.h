@@ -31,6 +31,9 @@ class StickersGameManager : public Activities::ActivityManager<StickersGameManag
   static constexpr int kMaxStickers = Activities::StickerBoard::kMaxStickers;
   static constexpr float kIdleSeconds = 10;
 
+  // The learning record of a sticker put on the board or taken off.
+  using AdditionalData = Activities::StickerBoard::StickerRecord;
+
   StickersGameManager() : ActivityManager(kSoundFolder, "StickersGameManager") {}
 
   // Set in the scene.
