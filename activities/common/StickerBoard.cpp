@@ -39,6 +39,11 @@ void BoardSticker::MouseDown() {
   PlayAnimation("StickerSize");
 }
 
+void BoardSticker::MouseDrag() {
+  if (!gameManager || gameManager->Blocked()) return;
+  gameManager->ResetTimer();
+}
+
 void BoardSticker::MouseUp(Engine::GameObject* hit) {
   if (!gameManager || gameManager->Blocked()) return;
   if (hit && hit->name() == "ItemScroll") {
@@ -231,7 +236,7 @@ Engine::GameObject* MakeSticker(Engine::Transform* parent, Engine::Vector2 size,
     p.settings.dragParent = BoardSticker::tempParant->Get();
   };
   piece->onFollow = [self](DragPiece&) {
-    if (self && self->gameManager) self->gameManager->ResetTimer();
+    if (self) self->MouseDrag();
   };
   piece->onTap = [self](DragPiece&) {
     if (self) self->MouseUp(nullptr);

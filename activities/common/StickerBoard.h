@@ -64,6 +64,8 @@ class BoardSticker : public Engine::MonoBehaviour {
   float dropScale = 1;
 
   void MouseDown();
+  // Each step the sticker follows the finger.
+  void MouseDrag();
   void MouseUp(Engine::GameObject* hit);
   // Puts the sticker on the board; `report`: a first placement is a learning record.
   void CheckSticker(bool report);

@@ -13,8 +13,10 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/JsonUtility.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 using Lessons::ExerciseTutorial;
 using Lessons::SequenceManager;
@@ -75,25 +77,28 @@ void StaticPiece::Initialize(Node* at, const ColorMasterData& colour) {
     rect->SetAnchoredPosition({at->localPos.x, at->localPos.y});
 }
 
-void StaticPiece::Start() {
+void ParkingLotPiece::Start() {
   auto* manager = host.Get();
   if (image && manager) image->SetSprite(manager->LoadSprite(colorData.parkingLotImage));
+}
+
+void RoadSignPiece::Start() {
   if (text) text->SetText(colorData.name);
 }
 
 // ---- round banner ----
 
-void RoundDisplayer::Open(int round, float duration, Narration narration, std::function<void()> onComplete) {
+void RoundDisplayer::Open(int round, float duration, Narration narration, std::function<void()> callback) {
   if (display_) StopRoutine(display_);
-  display_ = StartRoutine(Display(round, duration, narration, std::move(onComplete)));
+  onComplete = std::move(callback);
+  display_ = StartRoutine(Display(round, duration, narration, true));
 }
 
 Engine::Routine RoundDisplayer::OpenAndWait(int round, float duration, Narration narration) {
-  co_await Display(round, duration, narration, {});
+  co_await Display(round, duration, narration, false);
 }
 
-Engine::Routine RoundDisplayer::Display(int round, float duration, Narration narration,
-                                        std::function<void()> onComplete) {
+Engine::Routine RoundDisplayer::Display(int round, float duration, Narration narration, bool callBack) {
   Engine::Ref<Engine::GameObject> banner;
   if (round >= 0 && round < static_cast<int>(rounds.size())) banner = rounds[static_cast<size_t>(round)];
   if (duration > 0) {
@@ -105,7 +110,12 @@ Engine::Routine RoundDisplayer::Display(int round, float duration, Narration nar
     if (banner) banner->SetActive(false);
   }
   co_await Engine::NextFrame();
-  if (onComplete) onComplete();
+  if (callBack && onComplete) {
+    // Taken first: the callback may open the next display.
+    auto complete = std::move(onComplete);
+    onComplete = nullptr;
+    complete();
+  }
 }
 
 // ---- trucks ----
@@ -164,8 +174,11 @@ void MovablePiece::SetHitTest(bool on) {
   if (guide) guide->raycastTarget = on;
 }
 
+void MovablePiece::Awake() { canvasRaycaster = GetComponentInParent<Engine::GraphicRaycaster>(true); }
+
 Engine::GraphicRaycaster* MovablePiece::CanvasRaycaster() {
-  return GetComponentInParent<Engine::GraphicRaycaster>(true);
+  if (!canvasRaycaster) canvasRaycaster = GetComponentInParent<Engine::GraphicRaycaster>(true);
+  return canvasRaycaster.Get();
 }
 
 void MovablePiece::Effect(ParticleOrder which, bool play) {
@@ -370,15 +383,11 @@ Engine::Routine MovablePiece::Hint() {
     // The drag that fades, out after 2 s.
     hand->SetCursor(static_cast<Common::eCursorType>(2), 2, nullptr);
     current = road_.startNode();
-    // The hand's fingertip at the sticker's lower right corner, the sticker itself in sight.
-    const Engine::Vector2 beside{45, -45};
-    if (handRect)
-      handRect->SetAnchoredPosition(Engine::Vector2{current->localPos.x, current->localPos.y} + beside);
+    if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
     co_await Engine::WaitForSeconds(1);
     co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
     while (current) {
-      if (handRect)
-        handRect->SetAnchoredPosition(Engine::Vector2{current->localPos.x, current->localPos.y} + beside);
+      if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
       current = NextHintNode(*current);
       if (current) co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
     }
@@ -468,7 +477,8 @@ void Manager::GoToNextRound(std::function<void()> callback) {
   RoundIdx += 1;
   if (RoundIdx > 1) {
     if (callback) callback();
-    FinishWithOutro();
+    ExerciseTutorial::StopTutorial();
+    SequenceManager::S_Outro(std::nullopt, 1.0f);
     return;
   }
   for (int r = 0; r < 2; ++r)
@@ -560,17 +570,30 @@ float Manager::GetAudioClipLength(const std::string& clip) const {
   return loaded ? loaded->length() : 0;
 }
 
+void DataCollection::SendActionResponse(const std::vector<std::string>& left,
+                                        const std::vector<std::string>& right,
+                                        const std::vector<LinePoint>& line,
+                                        const std::vector<std::string>& matched, bool isCorrect, int step) {
+  Data record;
+  record.randomInfo = {left, right};
+  record.line = line;
+  record.matchedInfo = matched;
+  record.isCorrect = isCorrect;
+  record.stepCompleted = step;
+  CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(record));
+}
+
 void Manager::SendActionResponse(const MovablePiece& truck, const StaticPiece& piece, bool isCorrect) const {
-  DataCollectionColorMatch record;
+  std::vector<std::string> left, right;
   if (RoundIdx >= 0 && RoundIdx <= 1) {
     const auto& info = RandomInfoPerRound[static_cast<size_t>(RoundIdx)];
-    record.randomInfo = {info.left, info.right};
+    left = info.left;
+    right = info.right;
   }
-  for (const auto& p : truck.road().pointerLineInfo()) record.line.push_back({p.x, p.y});
-  record.matchedInfo = {truck.carData.keyword, piece.colorData.name};
-  record.isCorrect = isCorrect;
-  record.stepCompleted = RoundIdx + 1;
-  LogRecord(record);
+  std::vector<LinePoint> line;
+  for (const auto& p : truck.road().pointerLineInfo()) line.push_back({p.x, p.y});
+  DataCollection::SendActionResponse(left, right, line, {truck.carData.keyword, piece.colorData.name},
+                                     isCorrect, RoundIdx + 1);
 }
 
 void Manager::CreateIdleTutorial() {

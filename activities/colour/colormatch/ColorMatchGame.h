@@ -79,17 +79,30 @@ class MapPathCreator : public Engine::MonoBehaviour {
   int subscription_ = 0;
 };
 
-// A destination on the map: a parking lot (its colour's picture) or a road sign (the colour's name).
+// A destination on the map: the colour it stands for and the node it stands on.
 class StaticPiece : public Engine::MonoBehaviour {
  public:
-  Engine::Ref<Engine::Image> image;
-  Engine::Ref<Engine::Text> text;
   ColorMasterData colorData;
   Node* node = nullptr;
   // The game: handed by it when it lays the piece.
   GameHost host;
 
   void Initialize(Node* at, const ColorMasterData& colour);
+};
+
+// A parking lot: shows its colour's parking-lot picture.
+class ParkingLotPiece : public StaticPiece {
+ public:
+  Engine::Ref<Engine::Image> image;
+
+ protected:
+  void Start() override;
+};
+
+// A road sign: shows its colour's name.
+class RoadSignPiece : public StaticPiece {
+ public:
+  Engine::Ref<Engine::Text> text;
 
  protected:
   void Start() override;
@@ -100,6 +113,8 @@ class RoundDisplayer : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> dimmedBlack;
   std::vector<Engine::Ref<Engine::GameObject>> rounds;
+  // Run when the display of the last `Open` ends.
+  std::function<void()> onComplete;
   // The game: handed by it when it wakes.
   GameHost host;
 
@@ -107,7 +122,7 @@ class RoundDisplayer : public Engine::MonoBehaviour {
   Engine::Routine OpenAndWait(int round, float duration, Narration narration);
 
  private:
-  Engine::Routine Display(int round, float duration, Narration narration, std::function<void()> onComplete);
+  Engine::Routine Display(int round, float duration, Narration narration, bool callBack);
   Engine::RoutineHandle display_;
 };
 
@@ -125,6 +140,8 @@ class MovablePiece : public Engine::MonoBehaviour,
   Engine::Ref<Engine::Image> guide;
   Engine::Ref<Engine::Animator> animator;
   std::array<Engine::Ref<Engine::ParticleSystem>, 3> particles;
+  // The hit-testing of the canvas that holds the truck: off, no touch on that canvas works.
+  Engine::Ref<Engine::GraphicRaycaster> canvasRaycaster;
   CarMasterData carData;
   bool isLeft = false;
   bool showTutorial = false;
@@ -152,6 +169,7 @@ class MovablePiece : public Engine::MonoBehaviour,
   void OnPointerExit(Engine::PointerEventData& e) override;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -191,7 +209,7 @@ class UIDragEventHandler : public Engine::MonoBehaviour,
   void OnPointerExit(Engine::PointerEventData& e) override;
 };
 
-// The answer record of one arrival.
+// The answer record of one arrival and its sender.
 struct RandomInfoRecord {
   std::vector<std::string> left;
   std::vector<std::string> right;
@@ -201,13 +219,20 @@ struct LinePoint {
   float x = 0, y = 0;
   VESK_RECORD(LinePoint, x, y)
 };
-struct DataCollectionColorMatch {
-  RandomInfoRecord randomInfo;
-  std::vector<LinePoint> line;
-  std::vector<std::string> matchedInfo;
-  bool isCorrect = false;
-  int stepCompleted = 0;
-  VESK_RECORD(DataCollectionColorMatch, randomInfo, line, matchedInfo, isCorrect, stepCompleted)
+class DataCollection {
+ public:
+  struct Data {
+    RandomInfoRecord randomInfo;
+    std::vector<LinePoint> line;
+    std::vector<std::string> matchedInfo;
+    bool isCorrect = false;
+    int stepCompleted = 0;
+    VESK_RECORD(Data, randomInfo, line, matchedInfo, isCorrect, stepCompleted)
+  };
+  // Writes one record as JSON text to the learning records.
+  static void SendActionResponse(const std::vector<std::string>& left, const std::vector<std::string>& right,
+                                 const std::vector<LinePoint>& line, const std::vector<std::string>& matched,
+                                 bool isCorrect, int step);
 };
 
 class ZentriColorsMatchManager : public Activities::ActivityManager<ZentriColorsMatchManager>,

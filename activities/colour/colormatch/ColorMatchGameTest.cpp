@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -199,6 +200,8 @@ TEST_F(ColorMatchGameTest, BothRoundsPlayToTheOutro) {
     ASSERT_TRUE(StepUntil([this] { return ActivityTest::Has(events.texts, "Well driven!"); }, 5)) << banner;
     EXPECT_EQ(ActivityTest::Has(events.audio, "Round two."), banner > 0);
     EXPECT_TRUE(events.closes.empty());
+    // The game leaves its back button to the outro.
+    EXPECT_TRUE(M()->backButton->gameObject()->activeSelf());
   }
 }
 
@@ -255,6 +258,14 @@ TEST_F(ColorMatchGameTest, TheHintHandDrivesUntilTheFirstTouch) {
   auto* hand = M()->Cursor.Get();
   ASSERT_TRUE(StepUntil([hand] { return hand->image->enabled(); }, 20));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "Drag the truck to its station."));
+  // The hand stands on the start node of a round-one truck, its own node position.
+  auto handAt = static_cast<Engine::RectTransform*>(hand->transform())->anchoredPosition();
+  bool onAStart = false;
+  for (auto& t : M()->trucks[0]) {
+    auto node = t->road().startNode()->localPos;
+    if (std::abs(handAt.x - node.x) < 0.01f && std::abs(handAt.y - node.y) < 0.01f) onAStart = true;
+  }
+  EXPECT_TRUE(onAStart) << handAt.x << ", " << handAt.y;
   EXPECT_TRUE(MovablePiece::HintRunning());
   auto* truck = M()->trucks[0][0].Get();
   Drive(truck, {{truck->road().currentNode()->localPos.x + 30, truck->road().currentNode()->localPos.y}});
@@ -301,6 +312,13 @@ TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardSta
   ASSERT_TRUE(town && town->sprite() && town->sprite()->texture());
   auto texture = town->sprite()->texture();
   auto area = town->rectTransform()->rect();
+  // Each parking lot shows its colour's picture.
+  for (auto& piece : M()->staticPieces[0]) {
+    auto* lot = piece->GetComponent<ParkingLotPiece>();
+    ASSERT_NE(lot, nullptr);
+    ASSERT_TRUE(lot->image);
+    EXPECT_NE(lot->image->sprite(), nullptr) << lot->colorData.name;
+  }
   auto& signs = M()->staticPieces[1];
   ASSERT_EQ(signs.size(), 3u);
   for (auto& sign : signs) {
@@ -318,7 +336,9 @@ TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardSta
     ASSERT_TRUE(TouchesBack());
   }
   ASSERT_TRUE(WaitForRound(1));
-  for (auto& sign : signs) {
+  for (auto& piece : signs) {
+    auto* sign = piece->GetComponent<RoadSignPiece>();
+    ASSERT_NE(sign, nullptr);
     ASSERT_TRUE(sign->text && sign->text->gameObject()->activeInHierarchy()) << sign->colorData.name;
     EXPECT_EQ(sign->text->text(), sign->colorData.name);
     EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(sign->text->color(),
@@ -459,6 +479,17 @@ TEST_F(DragAreaTest, TheTouchAreaForwardsItsDragEventsToEveryReceiverInOrder) {
   EXPECT_EQ(of(" end"), (std::vector<std::string>{"first end", "second end"}));
   EXPECT_EQ(of(" exit"), (std::vector<std::string>{"first exit", "second exit"}));
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "gone begin"), 0);
+}
+
+// The sender writes one record with the keys in their order, the trace as x, y pairs.
+TEST_F(ColorMatchGameTest, TheSenderWritesOneAnswerRecord) {
+  DataCollection::SendActionResponse({"bus", "van"}, {"red", "blue"}, {{1.5f, -2}, {3, 4}}, {"bus", "blue"},
+                                     false, 2);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_EQ(events.records[0],
+            "{\"randomInfo\":{\"left\":[\"bus\",\"van\"],\"right\":[\"red\",\"blue\"]},"
+            "\"line\":[{\"x\":1.5,\"y\":-2.0},{\"x\":3.0,\"y\":4.0}],"
+            "\"matchedInfo\":[\"bus\",\"blue\"],\"isCorrect\":false,\"stepCompleted\":2}");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Engine::GameObject* BuildParkingLot(Engine::Transform* parent) {
   auto* image = Kit::Image("ParkingLot", parent, {}, {74, 74});
   image->raycastTarget = false;
   image->preserveAspect = true;
-  auto* piece = image->gameObject()->AddComponent<StaticPiece>();
+  auto* piece = image->gameObject()->AddComponent<ParkingLotPiece>();
   piece->image = image;
   return image->gameObject();
 }
@@ -64,7 +64,7 @@ Engine::GameObject* BuildRoadSign(Engine::Transform* parent) {
   auto* plate = Kit::Image("Board", sign, {-14, 76}, {112, 56});
   Theme::SetProp(plate, Theme::Prop::Plate, board);
   plate->raycastTarget = false;
-  auto* piece = sign->gameObject()->AddComponent<StaticPiece>();
+  auto* piece = sign->gameObject()->AddComponent<RoadSignPiece>();
   piece->text = Kit::Text("Name", plate->transform(), {}, {96, 46});
   piece->text->SetFontSize(30);
   Theme::StyleLabel(piece->text.Get(), board);
@@ -110,8 +110,10 @@ void BuildScene(Engine::Scene) {
   auto* roundOne = Holder("TrucksRoundOne", mapImage->transform(), size);
   auto* roundTwo = Holder("TrucksRoundTwo", mapImage->transform(), size);
 
-  auto* hand = Kit::HandImage("Cursor", mapImage->transform(), {}, {70, 70});
-  auto* cursor = hand->gameObject()->AddComponent<Common::Cursor>();
+  // The hand stands on the node it shows; its picture points at the truck from beside it.
+  auto* handRoot = Kit::Rect("Cursor", mapImage->transform(), {}, {70, 70});
+  auto* hand = Kit::HandImage("Hand", handRoot, {45, -45}, {70, 70});
+  auto* cursor = handRoot->gameObject()->AddComponent<Common::Cursor>();
   cursor->image = hand;
 
   auto* bannerRoot = Kit::Rect("RoundDisplayer", root, {}, size);

@@ -59,8 +59,7 @@ void SetAlpha(Engine::Graphic* graphic, float alpha) {
 bool ShapesColoringPlayManager::Require(bool holds, std::string_view check) {
   if (holds) return true;
   failedChecks_.emplace_back(check);
-  Debug::LogError(
-      Engine::Format("ShapesColoringPlay : check failed \"{0}\", key {1}", check, exerciseID_));
+  Debug::LogError(Engine::Format("ShapesColoringPlay : check failed \"{0}\", key {1}", check, exerciseID_));
   return false;
 }
 
@@ -124,8 +123,7 @@ void ShapesColoringPlayManager::Start() {
   }
   const auto& r = *dataInfo_;
   SequenceManager::SetSequence(SequenceManager::CharacterIndex::zarn, r.IntroSentence, r.OutroSentence,
-                               kSoundFolder, "Sounds_common", r.IntroSentenceAudio, r.OutroSentenceAudio,
-                               {});
+                               kSoundFolder, "Sounds_common", r.IntroSentenceAudio, r.OutroSentenceAudio, {});
   if (!r.SoundBG.empty()) EngineExtension::PlaySound(r.SoundBG, kSoundFolder, true, kMusicChannel);
   isTutorial = Engine::Preferences::GetInt(*PlayState::vaz_lesson_mid, 0) == 0;
   Show(r_Button, false);
@@ -134,10 +132,10 @@ void ShapesColoringPlayManager::Start() {
   Engine::Ref<ShapesColoringPlayManager> self = this;
   for (auto& emotion : emotions)
     if (emotion)
-      emotion->SetImage(canvas[0].Get(), [self](const auto& results, EmotionDragHandler& handler,
-                                                GameObject* dragged) {
-        if (self) self->OnDrop(results, handler, dragged);
-      });
+      emotion->SetImage(canvas[0].Get(),
+                        [self](const auto& results, EmotionDragHandler& handler, GameObject* dragged) {
+                          if (self) self->OnDrop(results, handler, dragged);
+                        });
   if (isTutorial) {
     SwitchRoutine(Tutorial());
   } else {
@@ -148,7 +146,8 @@ void ShapesColoringPlayManager::Start() {
 
 void ShapesColoringPlayManager::CreateShapes() {
   const auto& sizes = dataInfo_->ShapesSize;
-  auto make = [&](const std::shared_ptr<Engine::TemplateAsset>& made, Engine::Vector3 at, int picture) -> GameObject* {
+  auto make = [&](const std::shared_ptr<Engine::TemplateAsset>& made, Engine::Vector3 at,
+                  int picture) -> GameObject* {
     if (!made) {
       Debug::LogError("coloring item template is null.");
       return nullptr;
@@ -250,22 +249,23 @@ GameObject* ShapesColoringPlayManager::Attach(GameObject* shape, GameObject* dra
     emotion->isDragging = false;
     if (emotion->animator) emotion->animator->SetEnabled(false);
   }
-  if (auto* piece = face->GetComponent<Activities::DragPiece>()) piece->ableTouch = false;
   // Worn faces let drops and taps through to the shape's ray area.
   for (auto* graphic : face->GetComponentsInChildren<Engine::Graphic>(true)) graphic->raycastTarget = false;
   item->AddEmotion(face);
   return face;
 }
 
-void ShapesColoringPlayManager::OnDrop(const std::vector<Engine::RaycastResult>& results,
-                                       EmotionDragHandler&, GameObject* dragged) {
+void ShapesColoringPlayManager::OnDrop(const std::vector<Engine::RaycastResult>& results, EmotionDragHandler&,
+                                       GameObject* dragged) {
   Show(particle, false);
   int side = -1;
   for (const auto& hit : results) {
     if (!hit.gameObject) continue;
     const auto& name = hit.gameObject->name();
-    if (name.find("RayLeft") != std::string::npos) side = 0;
-    else if (name.find("RayRight") != std::string::npos) side = 1;
+    if (name.find("RayLeft") != std::string::npos)
+      side = 0;
+    else if (name.find("RayRight") != std::string::npos)
+      side = 1;
     if (side >= 0) break;
   }
   const auto& sfx = dataInfo_ ? dataInfo_->SoundSfx : std::string();
@@ -373,7 +373,8 @@ Engine::Routine ShapesColoringPlayManager::ToKeywordView() {
   for (int i = 0; i < 2; ++i) {
     auto& image = i == 0 ? keywordLeft : keywordRight;
     if (!image) continue;
-    const auto path = Engine::Format("Shapes_Coloring{0}/img_{1}", exerciseID_, words[static_cast<size_t>(i)]);
+    const auto path =
+        Engine::Format("Shapes_Coloring{0}/img_{1}", exerciseID_, words[static_cast<size_t>(i)]);
     auto sprite = Engine::Resources::Load<Engine::Sprite>(path);
     if (!sprite) Debug::LogErrorFormat("not load Resources : {0}", path);
     image->SetSprite(sprite);
@@ -404,7 +405,8 @@ void ShapesColoringPlayManager::OnClickShape(int i) {
   record.interacted = word;
   record.inReview = isInReview;
   CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(record));
-  EngineExtension::PlayOneShotSound(dataInfo_->ShapesSound[static_cast<size_t>(i)], kSoundFolder, kEffectChannel);
+  EngineExtension::PlayOneShotSound(dataInfo_->ShapesSound[static_cast<size_t>(i)], kSoundFolder,
+                                    kEffectChannel);
   StartRoutine(KeywordEffect(i));
   ShapePrompt();
 }
@@ -465,7 +467,6 @@ Engine::Routine ShapesColoringPlayManager::Closing() {
 void ShapesColoringPlayManager::OnClickBack() {
   if (!isBackButton || !LessonRoot::Present()) return;
   isBackButton = false;
-  SoundManager::AllStop();
   CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
   LessonRoot::BeforeSceneChange();
 }

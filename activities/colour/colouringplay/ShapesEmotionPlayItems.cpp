@@ -8,62 +8,57 @@
 
 namespace Colouring {
 
-void EmotionDragHandler::Awake() {
-  piece_ = GetComponent<Activities::DragPiece>();
-  if (!piece_) piece_ = gameObject()->AddComponent<Activities::DragPiece>();
-  Bind();
+void EmotionDragHandler::Start() { TakeRaycaster(); }
+
+void EmotionDragHandler::TakeRaycaster() {
+  if (!graphicRaycaster && canvas) graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
 }
 
-void EmotionDragHandler::Bind() {
-  auto* piece = piece_.Get();
-  piece->settings.returnHomeOnTap = true;
-  piece->settings.raiseWhileDragging = true;
-  Engine::Ref<EmotionDragHandler> self = this;
-  piece->mayPress = [self](const Activities::DragPiece&) { return self && self->isDragging; };
-  piece->onPress = [self](Activities::DragPiece& p) {
-    // Drawn on the canvas that holds the sticker, above everything on it.
-    if (self && self->canvas) p.settings.dragParent = self->canvas->transform();
-  };
-  piece->onBeginDrag = [self](Activities::DragPiece&) {
-    if (self) self->OnBeginDrag();
-  };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
-                         const std::vector<Engine::RaycastResult>& hits) {
-    if (self) self->OnEndDrag(hits);
-  };
-}
-
-void EmotionDragHandler::OnBeginDrag() {
-  dragedItem = gameObject();
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) {
-    restSize_ = rect->sizeDelta();
+void EmotionDragHandler::OnBeginDrag(Engine::PointerEventData&) {
+  if (!isDragging) return;
+  DestroyCopy();
+  auto* holder = GetComponentInParent<Engine::Canvas>();
+  auto* copy = Engine::Instantiate(gameObject(), holder ? holder->transform() : transform()->parent());
+  copy->transform()->SetPosition(transform()->position());
+  copy->transform()->SetAsLastSibling();
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(copy->transform()))
     rect->SetSizeDelta({kDragWidth, kDragHeight});
-  }
-  transform()->SetLocalScale({1, 1, 1});
-  transform()->SetLocalRotation(Engine::Quaternion::identity());
+  copy->transform()->SetLocalScale({1, 1, 1});
+  copy->transform()->SetLocalRotation(Engine::Quaternion::identity());
+  if (auto* handler = copy->GetComponent<EmotionDragHandler>()) handler->isDragging = false;
+  if (auto* animator = copy->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
+  dragedItem = copy;
 }
 
-void EmotionDragHandler::OnEndDrag(const std::vector<Engine::RaycastResult>& hits) {
-  raycastResults = hits;
-  Engine::Ref<EmotionDragHandler> self = this;
-  if (RayActionFinish) RayActionFinish(raycastResults, *this, gameObject());
-  if (self) SendBack();
+void EmotionDragHandler::OnDrag(Engine::PointerEventData& e) {
+  if (!isDragging || !dragedItem) return;
+  auto* own = dynamic_cast<Engine::RectTransform*>(transform());
+  Engine::Vector3 world;
+  if (own && Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(own, e.position,
+                                                                              e.pressEventCamera(), world))
+    dragedItem->transform()->SetPosition(world);
 }
 
-void EmotionDragHandler::SendBack() {
+void EmotionDragHandler::OnEndDrag(Engine::PointerEventData& e) {
+  if (!isDragging) return;
+  // A copy already gone (the app was paused) is not dropped.
   if (!dragedItem) return;
-  dragedItem = nullptr;
-  if (piece_) piece_->ReturnHome();
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->SetSizeDelta(restSize_);
+  TakeRaycaster();
+  raycastResults.clear();
+  if (graphicRaycaster) graphicRaycaster->Raycast(e, raycastResults);
+  Engine::Ref<EmotionDragHandler> self = this;
+  Engine::Ref<Engine::GameObject> copy = dragedItem;
+  if (RayActionFinish) RayActionFinish(raycastResults, *this, copy.Get());
+  if (copy) Engine::Destroy(copy.Get());
+  if (self) self->dragedItem = nullptr;
 }
 
-void EmotionDragHandler::OnApplicationPause(bool) {
-  if (!piece_ || !piece_->isHeld()) return;
-  // Switched off, the piece lets go of the finger.
-  piece_->SetEnabled(false);
-  piece_->SetEnabled(true);
-  SendBack();
+void EmotionDragHandler::DestroyCopy() {
+  if (dragedItem) Engine::Destroy(dragedItem.Get());
+  dragedItem = nullptr;
 }
+
+void EmotionDragHandler::OnApplicationPause(bool) { DestroyCopy(); }
 
 void EmotionDragHandler::OnDestroy() { Engine::Tweens::Kill(transform()); }
 
@@ -74,7 +69,6 @@ void EmotionDragHandler::OnCloned(const Engine::CloneMap&) {
 
 void EmotionItem::Awake() {
   if (!animator) animator = GetComponent<Engine::Animator>();
-  EmotionDragHandler::Awake();
 }
 
 void EmotionItem::SetImage(Engine::Canvas* dropCanvas, RayAction onDrop) {

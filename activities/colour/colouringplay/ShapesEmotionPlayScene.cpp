@@ -9,6 +9,7 @@
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/Camera.h"
@@ -52,7 +53,8 @@ std::shared_ptr<Engine::Sprite> FaceSprite(const FaceLook& look) {
   std::vector<Color> pixels(static_cast<size_t>(n * n), Color{1, 1, 1, 0});
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      const float fx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, fy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+      const float fx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                  fy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
       const float r = std::hypot(fx, fy);
       if (r > 0.96f) continue;
       Color c = r > 0.9f ? ink : look.skin;
@@ -68,8 +70,8 @@ std::shared_ptr<Engine::Sprite> FaceSprite(const FaceLook& look) {
         case Face::Angry:
           mouth = std::abs(fy + 0.42f) < 0.05f && std::abs(fx) < 0.35f;
           // Brows slanting down to the middle.
-          mouth = mouth || (std::abs(fy - 0.45f + (0.55f - std::abs(fx)) * 0.5f) < 0.05f && std::abs(fx) > 0.12f &&
-                            std::abs(fx) < 0.5f);
+          mouth = mouth || (std::abs(fy - 0.45f + (0.55f - std::abs(fx)) * 0.5f) < 0.05f &&
+                            std::abs(fx) > 0.12f && std::abs(fx) < 0.5f);
           break;
         case Face::Surprised:
           mouth = std::hypot(fx, fy + 0.4f) < 0.17f;
@@ -100,14 +102,14 @@ std::shared_ptr<Engine::TemplateAsset> ShapeTemplate(std::string name, std::stri
 }
 
 EmotionItem* Sticker(const FaceLook& look, Transform* parent, Engine::Vector2 at) {
-  auto* image = Kit::Image(std::string("Emotion_") + look.name, parent, at,
-                           {Colouring::EmotionDragHandler::kDragWidth, Colouring::EmotionDragHandler::kDragHeight});
+  auto* image =
+      Kit::Image(std::string("Emotion_") + look.name, parent, at,
+                 {Colouring::EmotionDragHandler::kDragWidth, Colouring::EmotionDragHandler::kDragHeight});
   image->SetSprite(FaceSprite(look));
   image->preserveAspect = true;
   Kit::TriggerAnimator(image->gameObject(), "Emotion", {{"affordance", 0.6f}, {"emoAni", 1.0f}});
   return image->gameObject()->AddComponent<EmotionItem>();
 }
-
 
 Engine::Canvas* LayerCanvas(std::string name, int order) {
   auto* canvas = Kit::Canvas(std::move(name));
@@ -132,7 +134,9 @@ void BuildEmotionView(ShapesColoringPlayManager* m) {
   m->coloringItemRight = ShapeTemplate("ShapeRight", "RayRight");
 
   m->r_Button = Kit::Button("RightArrow", view, {330, 50}, {80, 80});
+  Theme::SetIcon(m->r_Button.Get(), Theme::Icon::Next, 0.8f);
   m->l_Button = Kit::Button("LeftArrow", view, {-330, 50}, {80, 80});
+  Theme::SetIcon(m->l_Button.Get(), Theme::Icon::Back, 0.8f);
   Engine::Ref<ShapesColoringPlayManager> self = m;
   m->r_Button->onClick.AddListener([self] {
     if (self) self->OnClickRightArrow();
@@ -148,6 +152,7 @@ void BuildEmotionView(ShapesColoringPlayManager* m) {
     x += 160;
   }
   m->doneButton = Kit::Button("DoneButton", view, {420, -175}, {100, 100});
+  Theme::SetIcon(m->doneButton.Get(), Theme::Icon::Check, 0.7f);
   m->doneButton->onClick.AddListener([self] {
     if (self) self->OnClickDone();
   });
@@ -170,7 +175,8 @@ void BuildKeywordView(ShapesColoringPlayManager* m) {
   back->raycastTarget = false;
   auto* layer = Kit::Rect("Layer", view, {0, -20}, {1000, 500});
   layer->SetLocalScale({kKeywordScale, kKeywordScale, 1});
-  m->layer = {Kit::Rect("LeftSlot", layer, {-470, 0}, {512, 512}), Kit::Rect("RightSlot", layer, {470, 0}, {512, 512})};
+  m->layer = {Kit::Rect("LeftSlot", layer, {-470, 0}, {512, 512}),
+              Kit::Rect("RightSlot", layer, {470, 0}, {512, 512})};
   m->keywordLeft = Kit::Image("KeywordLeft", view, {-212, 170}, {128, 128});
   m->keywordRight = Kit::Image("KeywordRight", view, {212, 170}, {128, 128});
   for (auto* keyword : {m->keywordLeft.Get(), m->keywordRight.Get()}) {
@@ -178,6 +184,7 @@ void BuildKeywordView(ShapesColoringPlayManager* m) {
     keyword->SetColor({1, 1, 1, 0});
   }
   m->doneKeywordButton = Kit::Button("DoneKeywordButton", view, {420, -190}, {100, 100});
+  Theme::SetIcon(m->doneKeywordButton.Get(), Theme::Icon::Check, 0.7f);
   Engine::Ref<ShapesColoringPlayManager> self = m;
   m->doneKeywordButton->onClick.AddListener([self] {
     if (self) self->OnClickKeywordDone();

@@ -352,28 +352,53 @@ TEST_F(ShapesEmotionPlayTest, AMissingRowIsLoggedWithItsKeyAndNothingPlays) {
   EXPECT_TRUE(events.texts.empty());
 }
 
-TEST_F(ShapesEmotionPlayTest, AStickerHeldWhenTheAppPausesGoesHome) {
+TEST_F(ShapesEmotionPlayTest, ACopyOfTheStickerFollowsTheFingerAndGoesWhenTheAppPauses) {
   LoadRow();
   HandOver();
   OpenAndReady();
   const auto from = At(Emotion(0));
   const auto home = Emotion(0)->transform()->localPosition();
+  const auto siblings = Emotion(0)->transform()->parent()->childCount();
   Engine::Input::TouchDown(0, from);
   Step(ActivityTest::kFrame);
   for (int i = 1; i <= 3; ++i) {
     Engine::Input::TouchMove(0, from + (Ray(0) - from) * (static_cast<float>(i) / 4));
     Step(ActivityTest::kFrame);
   }
-  ASSERT_NE(Emotion(0)->transform()->localPosition(), home);
+  // The sticker stays in its row; its copy, topmost on the canvas, is under the finger.
+  EXPECT_EQ(Emotion(0)->transform()->localPosition(), home);
+  EXPECT_EQ(Emotion(0)->transform()->parent()->childCount(), siblings);
+  Engine::Ref<Engine::GameObject> copy = M()->emotions[0]->dragedItem;
+  ASSERT_TRUE(copy);
+  auto* canvasRoot = M()->canvas[0]->transform();
+  EXPECT_EQ(copy->transform()->parent(), canvasRoot);
+  EXPECT_EQ(copy->transform()->GetSiblingIndex(), canvasRoot->childCount() - 1);
+  auto* rect = dynamic_cast<Engine::RectTransform*>(copy->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{130, 132}));
+  const auto under = from + (Ray(0) - from) * 0.75f;
+  EXPECT_NEAR(At(copy.Get()).x, under.x, 1.5f);
+  EXPECT_NEAR(At(copy.Get()).y, under.y, 1.5f);
+  auto* copied = copy->GetComponent<Colouring::EmotionItem>();
+  EXPECT_FALSE(copied->isDragging);
+  EXPECT_FALSE(copied->animator->enabled());
   Engine::AppLifecycle::SetPause(true);
   Step(ActivityTest::kFrame);
   Engine::AppLifecycle::SetPause(false);
-  EXPECT_EQ(Emotion(0)->transform()->localPosition(), home);
+  Step(ActivityTest::kFrame);
+  EXPECT_FALSE(copy);
   Engine::Input::TouchMove(0, Ray(0));
   Step(ActivityTest::kFrame);
   Engine::Input::TouchUp(0);
   Step(ActivityTest::kFrame);
   EXPECT_TRUE(Faces(0).empty());
+  EXPECT_FALSE(M()->leftFinish);
+  // A drop that lands: the face is worn and no copy is left on the canvas.
+  DragOnto(0, Ray(0));
+  EXPECT_EQ(Faces(0).size(), 1u);
+  EXPECT_FALSE(M()->emotions[0]->dragedItem);
+  for (int c = 0; c < canvasRoot->childCount(); ++c)
+    EXPECT_EQ(canvasRoot->GetChild(c)->gameObject()->name().find("Emotion_"), std::string::npos);
 }
 
 TEST_F(ShapesEmotionPlayTest, TheScreenShowsTheChildsPaintInThePlayScene) {

@@ -53,7 +53,7 @@ void StickersGameManager::Awake() {
   row_ = ReadRow<Orvane::MasterTableRhymeSticker>();
   if (!row_ || !CheckRow(*row_)) return;
   version = row_->Version;
-  LoadResoces(*row_);
+  LoadResoces(*row_, row_->RhymeStickerMid);
 }
 
 bool StickersGameManager::CheckRow(const Row& r) {
@@ -68,8 +68,8 @@ bool StickersGameManager::CheckRow(const Row& r) {
   return Accept(need);
 }
 
-void StickersGameManager::LoadResoces(const Row& r) {
-  int mid = r.RhymeStickerMid;
+void StickersGameManager::LoadResoces(const Row& r, int id) {
+  const int mid = id;
   auto picture = [mid](const std::string& name) {
     return Resources::Load<Engine::Sprite>(Engine::Format("Sticker{0}/{1}", mid, name));
   };
@@ -141,15 +141,19 @@ void StickersGameManager::Update() {
   } else if (isPlaying && tempParent && tempParent->childCount() == 0) {
     timer += Engine::Time::deltaTime();
     if (timer >= kIdleSeconds) {
-      if (tutorial && !isFirstTouch)
-        StartRoutine(Tutorial());
-      else
-        Affordance();
+      CheckTutorial();
       timer = 0;
     }
   }
   // The board keeps at most 100 stickers: the oldest goes, unrecorded.
   Activities::StickerBoard::KeepBoard(backgroundParent.Get(), trash.Get(), stickerCount);
+}
+
+void StickersGameManager::CheckTutorial() {
+  if (tutorial && !isFirstTouch)
+    StartRoutine(Tutorial());
+  else
+    Affordance();
 }
 
 void StickersGameManager::Affordance() {
@@ -274,7 +278,8 @@ Engine::Routine StickersGameManager::Wipe() {
 
 void StickersGameManager::StickerDataCollection(const std::string& attached, StickersSticker* sticker,
                                                 const std::vector<std::string>& detached) {
-  LogRecord(Activities::StickerBoard::MakeRecord(attached, sticker, detached));
+  const AdditionalData record = Activities::StickerBoard::MakeRecord(attached, sticker, detached);
+  LogRecord(record);
 }
 
 void StickersGameManager::OnApplicationPause(bool paused) {

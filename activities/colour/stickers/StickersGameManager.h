@@ -31,6 +31,9 @@ class StickersGameManager : public Activities::ActivityManager<StickersGameManag
   static constexpr int kMaxStickers = Activities::StickerBoard::kMaxStickers;
   static constexpr float kIdleSeconds = 10;
 
+  // The learning record of a sticker put on the board or taken off.
+  using AdditionalData = Activities::StickerBoard::StickerRecord;
+
   StickersGameManager() : ActivityManager(kSoundFolder, "StickersGameManager") {}
 
   // Set in the scene.
@@ -67,6 +70,8 @@ class StickersGameManager : public Activities::ActivityManager<StickersGameManag
   int StickerCount() const override { return stickerCount; }
   void SetStickerCount(int count) override { stickerCount = count; }
 
+  // Idle for 10 s: the tutorial while it is due and no sticker has been pulled out, else the prompt.
+  void CheckTutorial();
   void StartGame();
   void EndTutorial();
   void ResetTimer() override { timer = 0; }
@@ -90,7 +95,7 @@ class StickersGameManager : public Activities::ActivityManager<StickersGameManag
 
  private:
   bool CheckRow(const Row& r);
-  void LoadResoces(const Row& r);
+  void LoadResoces(const Row& r, int id);
   Engine::Routine Guidance();
   Engine::Routine Tutorial();
   Engine::Routine Wipe();
