@@ -25,6 +25,40 @@ TEST_F(VoiceRecordingTest, TheScenesInfoSetterHoldsTheExerciseAndItsContent) {
   EXPECT_EQ(m->SoundBundleName(), m->infoSetter->SoundBundleName);
 }
 
+TEST_F(VoiceRecordingTest, AnInfoSetterReadsItsSeriesTableOrNothing) {
+  struct Case {
+    ProjectType type;
+    int id;
+    bool read;
+    const char* sounds;
+    const char* images;
+    const char* firstKeyword;
+  };
+  for (const auto& c : {
+           Case{ProjectType::RHYME_1, 10001, true, "Sounds_rhyme_voice_recording",
+                "rh01_voicerecording_10001", "cat"},
+           Case{ProjectType::TALK_1, 10001, true, "Sounds_talk_voice_recording", "t01_voicerecording_10001",
+                "ball"},
+           Case{ProjectType::RHYME_1, 77777, false, "", "", ""},
+           Case{ProjectType::READ, 10001, false, "", "", ""},
+           Case{ProjectType::SOUND, 10001, false, "", "", ""},
+       }) {
+    auto* info = Engine::GameObject::Create("Info")->AddComponent<InfoSetter>();
+    info->projectType = c.type;
+    EXPECT_EQ(info->exerciseID, 10001) << "until set-up";
+    EXPECT_EQ(info->Initialize(c.id), c.read) << c.id;
+    EXPECT_EQ(info->exerciseID, c.id);
+    EXPECT_EQ(info->MasterInfo.KeywordText.empty() ? "" : info->MasterInfo.KeywordText[0], c.firstKeyword);
+    if (c.read || c.type == ProjectType::READ || c.type == ProjectType::SOUND) {
+      EXPECT_EQ(info->SoundBundleName, c.sounds) << c.id;
+      EXPECT_EQ(info->ImageBundleName, c.images) << c.id;
+    }
+    if (c.read) {
+      EXPECT_EQ(info->MasterInfo.CommonVoiceRecordingMid, c.id);
+    }
+  }
+}
+
 TEST_F(VoiceRecordingTest, ATapOnTheKeywordSoundsItWithThePlayingSignAndHoldsTheButtons) {
   UseSocket();
   ActivityTest::Voice("Sounds_rhyme_voice_recording/kw_cat", 1.0f);
@@ -76,7 +110,7 @@ TEST_F(VoiceRecordingTest, TheRecordButtonShowsItsStateRingAndPrompt) {
   EXPECT_TRUE(record->button->enabled());
 }
 
-TEST_F(VoiceRecordingTest, ThePlayButtonReplaysTheRecordingAndTheSaveButtonOnlyLogs) {
+TEST_F(VoiceRecordingTest, ThePlayButtonReplaysTheRecordingAndTheSaveButtonChangesNothing) {
   UseSocket();
   auto* m = Open();
   ASSERT_NE(m, nullptr);
