@@ -56,6 +56,7 @@ TEST_F(VoiceRecordingTest, AnInfoSetterReadsItsSeriesTableOrNothing) {
     if (c.read) {
       EXPECT_EQ(info->MasterInfo.CommonVoiceRecordingMid, c.id);
     }
+    Engine::DestroyImmediate(info->gameObject());
   }
 }
 
