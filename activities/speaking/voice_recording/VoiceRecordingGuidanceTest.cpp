@@ -42,10 +42,10 @@ TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksT
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
   ASSERT_TRUE(m->IsTutorial()) << "a first play";
-  auto handOver = [&](const Engine::Ref<Engine::Button>& b) {
+  auto handOver = [&](Engine::Component* b) {
     return m->hand->activeSelf() && m->hand->transform()->position() == b->transform()->position();
   };
-  EXPECT_TRUE(handOver(m->keywordButton)) << "the hand starts on the word";
+  EXPECT_TRUE(handOver(m->keywordButton.Get())) << "the hand starts on the word";
   auto* cursor = m->hand->GetComponent<Common::Cursor>();
   ASSERT_TRUE(cursor && cursor->image);
   EXPECT_TRUE(cursor->image->enabled()) << "shown as a touch hand";
@@ -57,10 +57,10 @@ TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksT
   EXPECT_EQ(m->recordState(), RecordState::Idle);
   // The touch hand fades out 2 s after it was shown, while the narration goes on.
   StepSeconds(0.7f);
-  EXPECT_TRUE(handOver(m->keywordButton));
+  EXPECT_TRUE(handOver(m->keywordButton.Get()));
   EXPECT_FALSE(cursor->image->enabled());
 
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return handOver(m->recordButton); }));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return handOver(m->recordButton.Get()); }));
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->IsTutorial(); }));
   EXPECT_FALSE(m->hand->activeSelf());
   auto at = [&](const std::string& name) {

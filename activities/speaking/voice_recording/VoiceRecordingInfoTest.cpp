@@ -21,8 +21,8 @@ TEST(VoiceRecordingInfoTest, BundlesFollowTheSeries) {
            Case{ProjectType::ZENTRI_1, 10001, "Sounds_zentri_voice_recording", "zt_voicerecording_10001"},
            Case{ProjectType::READ, 10001, "", ""},
        }) {
-    EXPECT_EQ(InfoSetter::SoundBundleName(type), sounds);
-    EXPECT_EQ(InfoSetter::ImageBundleName(type, id), images);
+    EXPECT_EQ(InfoSetter::SoundBundleFor(type), sounds);
+    EXPECT_EQ(InfoSetter::ImageBundleFor(type, id), images);
   }
 }
 

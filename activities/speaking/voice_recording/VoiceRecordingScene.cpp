@@ -21,12 +21,21 @@ namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
-Engine::Button* PromptedButton(const char* name, Engine::Transform* parent, Engine::Vector2 at,
-                               Theme::Icon icon, Engine::Ref<Engine::Animator>& animator) {
+NextButton* PromptedButton(const char* name, Engine::Transform* parent, Engine::Vector2 at,
+                           Theme::Icon icon) {
   auto* button = Kit::Button(name, parent, at, {120, 120});
-  animator = Kit::TriggerAnimator(button->gameObject(), name, {{"Affordance", 1.0f, ""}});
+  auto* part = button->gameObject()->AddComponent<NextButton>();
+  part->button = button;
+  part->animator = Kit::TriggerAnimator(button->gameObject(), name, {{"Affordance", 1.0f, ""}});
   Theme::SetIcon(button, icon);
-  return button;
+  return part;
+}
+
+template <class Part>
+Part* PartOf(Engine::Button* button) {
+  auto* part = button->gameObject()->AddComponent<Part>();
+  part->button = button;
+  return part;
 }
 
 template <ProjectType Type>
@@ -35,51 +44,61 @@ void Build(Engine::Scene) {
   auto* root = canvas->transform();
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
+  auto* info = managerObject->AddComponent<InfoSetter>();
+  info->projectType = Type;
   auto* m = managerObject->AddComponent<VoiceRecordingManager>(Type);
+  m->infoSetter = info;
 
-  auto* keyword = Kit::Button("KeywordButton", root, {0, 80}, {300, 300});
+  auto* keywordButton = Kit::Button("KeywordButton", root, {0, 80}, {300, 300});
+  auto* keyword = PartOf<KeywordButton>(keywordButton);
   m->keywordButton = keyword;
-  m->keywordImage = Kit::Image("Keyword", keyword->transform(), {}, {280, 280});
-  m->keywordImage->raycastTarget = false;
+  keyword->image = Kit::Image("Keyword", keywordButton->transform(), {}, {280, 280});
+  keyword->image->raycastTarget = false;
   // Shown once the row gives it the keyword's picture.
-  m->keywordImage->SetEnabled(false);
-  m->playingImage = Kit::Image("Playing", keyword->transform(), {120, 120}, {40, 40});
-  m->playingImage->raycastTarget = false;
-  m->playingImage->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Play));
-  m->playingImage->SetColor(EngineCore::UI::Theme::kAccent);
+  keyword->image->SetEnabled(false);
+  keyword->playingImage = Kit::Image("Playing", keywordButton->transform(), {120, 120}, {40, 40});
+  keyword->playingImage->raycastTarget = false;
+  keyword->playingImage->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Play));
+  keyword->playingImage->SetColor(EngineCore::UI::Theme::kAccent);
 
-  auto* record = Kit::Button("RecordButton", root, {0, -180}, {140, 140});
+  auto* recordButton = Kit::Button("RecordButton", root, {0, -180}, {140, 140});
+  auto* record = PartOf<RecordButton>(recordButton);
   m->recordButton = record;
-  record->targetGraphic->SetColor({0.9f, 0.35f, 0.35f, 1});
-  Theme::SetIcon(record, Theme::Icon::Record);
-  m->recordAnimator =
-      Kit::TriggerAnimator(record->gameObject(), "RecordButton",
+  recordButton->targetGraphic->SetColor({0.9f, 0.35f, 0.35f, 1});
+  Theme::SetIcon(recordButton, Theme::Icon::Record);
+  record->animator =
+      Kit::TriggerAnimator(recordButton->gameObject(), "RecordButton",
                            {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Affordance", 1.0f, ""}});
-  m->recordingTimeIndicatorImage = Kit::Image("Indicator", record->transform(), {}, {150, 150});
-  m->recordingTimeIndicatorImage->raycastTarget = false;
+  record->recordingTimeIndicatorImage = Kit::Image("Indicator", recordButton->transform(), {}, {150, 150});
+  record->recordingTimeIndicatorImage->raycastTarget = false;
   // A ring round the button that fills as the recording time runs.
-  EngineCore::UI::Theme::SetProp(m->recordingTimeIndicatorImage, EngineCore::UI::Theme::Prop::Ring,
+  EngineCore::UI::Theme::SetProp(record->recordingTimeIndicatorImage, EngineCore::UI::Theme::Prop::Ring,
                                  {1, 0.8f, 0.25f, 1});
-  m->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
-  m->recordingTimeIndicatorImage->SetFillAmount(0);
-  m->particles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
+  record->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
+  record->recordingTimeIndicatorImage->SetFillAmount(0);
+  record->particles.push_back(Kit::Effect("Voice", recordButton->transform(), 0.5f));
 
-  m->playButton = Kit::IconButton("PlayButton", root, {-200, -180}, {100, 100}, Theme::Icon::Play);
-  m->saveButton = Kit::IconButton("SaveButton", root, {200, -180}, {100, 100}, Theme::Icon::Check);
-  m->nextButton = PromptedButton("NextButton", root, {400, -180}, Theme::Icon::Next, m->nextAnimator);
-  m->doneButton = PromptedButton("DoneButton", root, {400, -180}, Theme::Icon::Check, m->doneAnimator);
+  m->playButton =
+      PartOf<PlayButton>(Kit::IconButton("PlayButton", root, {-200, -180}, {100, 100}, Theme::Icon::Play));
+  m->saveButton =
+      PartOf<SaveButton>(Kit::IconButton("SaveButton", root, {200, -180}, {100, 100}, Theme::Icon::Check));
+  m->nextButton = PromptedButton("NextButton", root, {400, -180}, Theme::Icon::Next);
+  m->doneButton = PromptedButton("DoneButton", root, {400, -180}, Theme::Icon::Check);
 
   auto* counterRect = Kit::Rect("NumberCounter", root, {400, 200}, {100, 60});
   Kit::Text("Count", counterRect, {}, {120, 60})->SetFontSize(40);
   m->numberCounter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
 
-  m->result = Kit::Image("Result", root, {0, 80}, {300, 300});
-  m->result->raycastTarget = false;
-  m->resultSprites = {Theme::IconSprite(Theme::Icon::Restart), Theme::IconSprite(Theme::Icon::Check),
-                      Theme::IconSprite(Theme::Icon::Star)};
-  m->result->SetSprite(m->resultSprites.back());
-  m->result->SetColor({1, 0.8f, 0.2f, 1});
-  m->result->gameObject()->SetActive(false);
+  auto* stamp = Kit::Image("Result", root, {0, 80}, {300, 300});
+  stamp->raycastTarget = false;
+  auto* result = stamp->gameObject()->AddComponent<Result>();
+  result->image = stamp;
+  result->sprites = {Theme::IconSprite(Theme::Icon::Restart), Theme::IconSprite(Theme::Icon::Check),
+                     Theme::IconSprite(Theme::Icon::Star)};
+  stamp->SetSprite(result->sprites.back());
+  stamp->SetColor({1, 0.8f, 0.2f, 1});
+  stamp->gameObject()->SetActive(false);
+  m->result = result;
   auto* hand = Kit::HandImage("Hand", root, {}, {60, 60});
   hand->gameObject()->AddComponent<Common::Cursor>();
   hand->gameObject()->SetActive(false);

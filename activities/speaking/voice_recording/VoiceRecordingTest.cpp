@@ -14,8 +14,8 @@ TEST_F(VoiceRecordingTest, TheStampShowsThePictureOfItsGrade) {
   auto& peer = UseSocket();
   auto* m = Open();
   ASSERT_NE(m, nullptr);
-  ASSERT_EQ(m->resultSprites.size(), 3u);
-  EXPECT_NE(m->resultSprites[0], m->resultSprites[2]);
+  ASSERT_EQ(m->result->sprites.size(), 3u);
+  EXPECT_NE(m->result->sprites[0], m->result->sprites[2]);
   struct Case {
     std::optional<std::string> heard;
     int grade;
@@ -27,9 +27,9 @@ TEST_F(VoiceRecordingTest, TheStampShowsThePictureOfItsGrade) {
     Tap(m->recordButton);
     ASSERT_TRUE(StepUntil([&] { return m->result->gameObject()->activeSelf(); })) << c.grade;
     EXPECT_EQ(m->lastGrade(), c.grade);
-    EXPECT_EQ(m->result->sprite(), m->resultSprites[static_cast<size_t>(c.grade)]) << c.grade;
-    ASSERT_TRUE(
-        StepUntil([&] { return m->recordButton->interactable() && !m->result->gameObject()->activeSelf(); }));
+    EXPECT_EQ(m->result->image->sprite(), m->result->sprites[static_cast<size_t>(c.grade)]) << c.grade;
+    ASSERT_TRUE(StepUntil(
+        [&] { return m->recordButton->button->interactable() && !m->result->gameObject()->activeSelf(); }));
   }
 }
 
@@ -50,8 +50,8 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
   ASSERT_TRUE(WaitUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
   // Nobody taps: stopped after 5 s; then the replay of the recorded time and the stamp.
   ASSERT_TRUE(StepUntil([&] { return m->recordState() == RecordState::Idle; }));
-  EXPECT_TRUE(m->nextButton->GetComponent<Engine::Image>()->enabled());
-  EXPECT_FALSE(m->nextButton->interactable()) << "until the stamp is gone";
+  EXPECT_TRUE(m->nextButton->button->GetComponent<Engine::Image>()->enabled());
+  EXPECT_FALSE(m->nextButton->button->interactable()) << "until the stamp is gone";
   ASSERT_TRUE(StepUntil([&] { return m->result->gameObject()->activeSelf(); }));
   EXPECT_EQ(m->lastGrade(), 2);
   ASSERT_TRUE(StepUntil([&] { return Shown(m->nextButton); }));
@@ -62,14 +62,14 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
   Tap(m->nextButton);
   EXPECT_EQ(m->currentIdx(), 1);
   EXPECT_FALSE(Shown(m->nextButton));
-  ASSERT_TRUE(StepUntil([&] { return Counter(m) == "02" && m->recordButton->interactable(); }));
+  ASSERT_TRUE(StepUntil([&] { return Counter(m) == "02" && m->recordButton->button->interactable(); }));
   StepSeconds(1.1f);
   RecordFor(m, 1.5f);
   Tap(m->nextButton);
-  ASSERT_TRUE(StepUntil([&] { return Counter(m) == "01" && m->recordButton->interactable(); }));
+  ASSERT_TRUE(StepUntil([&] { return Counter(m) == "01" && m->recordButton->button->interactable(); }));
   StepSeconds(1.1f);
   RecordFor(m, 1.5f);
-  EXPECT_FALSE(m->nextButton->GetComponent<Engine::Image>()->enabled());
+  EXPECT_FALSE(m->nextButton->button->GetComponent<Engine::Image>()->enabled());
   EXPECT_TRUE(Shown(m->doneButton)) << "the last keyword ends with done";
   Tap(m->doneButton);
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());

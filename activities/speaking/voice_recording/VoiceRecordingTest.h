@@ -37,11 +37,13 @@ class VoiceRecordingTest : public SpeakingTest::SpeakingWorld {
   static std::string Counter(VoiceRecordingManager* m) {
     return m->numberCounter->GetComponentInChildren<Engine::Text>()->text();
   }
-  static bool Shown(const Engine::Ref<Engine::Button>& b) {
-    return b->GetComponent<Engine::Image>()->enabled() && b->interactable();
+  static bool Shown(const Engine::Ref<NextButton>& b) {
+    return b->button->GetComponent<Engine::Image>()->enabled() && b->button->interactable();
   }
-  static void Tap(const Engine::Ref<Engine::Button>& b) {
-    ActivityTest::Tap(ActivityTest::At(b->gameObject()));
+  // A tap at the drawn place of a part's object.
+  template <class Part>
+  static void Tap(const Engine::Ref<Part>& part) {
+    ActivityTest::Tap(ActivityTest::At(part->gameObject()));
   }
   // A recording the child stops after `seconds`; steps until its stamp is gone.
   void RecordFor(VoiceRecordingManager* m, float seconds) {
@@ -51,8 +53,8 @@ class VoiceRecordingTest : public SpeakingTest::SpeakingWorld {
     ASSERT_TRUE(WaitUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
     StepSeconds(seconds);
     if (m->recordState() == RecordState::Recording) Tap(m->recordButton);
-    ASSERT_TRUE(
-        StepUntil([&] { return m->recordButton->interactable() && !m->result->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return m->recordButton->button->interactable() && !m->result->gameObject()->activeSelf(); }));
   }
 
   // The committed resources only: the steps below are timed for the sample rows without the
