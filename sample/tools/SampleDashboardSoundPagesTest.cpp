@@ -43,7 +43,7 @@ TEST_F(SampleDashboardTest, ThePhonemePageListsTheChildsPhonemesAndTheirSoundsPl
                           [](const auto& tile) { return tile->Model() && tile->Model()->Strength > 0; }));
 
   auto popup = root->Analysis().PhonemeInformationPopup();
-  auto* popupView = dynamic_cast<PhonemeInformationView*>(popup->View());
+  auto* popupView = dynamic_cast<Presentation::PhonemeAnalysis::PhonemeInformationView*>(popup->View());
   ASSERT_NE(popupView, nullptr);
   int played = 0;
   popupView->AddOnPlayAudio([&] { ++played; });
