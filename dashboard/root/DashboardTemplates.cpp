@@ -23,6 +23,8 @@
 #include "dashboard/widgets/ToggleGroup.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -46,7 +48,14 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   auto registry = std::make_shared<ViewRegistry>();
   auto add = [&](BaseView* view) { registry->views.push_back(view); };
   const Engine::Vector2 page{1440, 1000}, item{340, 70};
-  add(MakeView<ActivityIndicatorView>(templates, {200, 200}));
+  {
+    // The busy spinner itself, in the accent colour over the page.
+    auto* busy = MakeView<ActivityIndicatorView>(templates, {200, 200});
+    auto* spinner = busy->GetComponent<Engine::Image>();
+    spinner->SetSprite(EngineCore::UI::Theme::SpinnerSprite());
+    spinner->SetColor(EngineCore::UI::Theme::kAccent);
+    add(busy);
+  }
   {
     auto* error = MakeView<ErrorInformationView>(templates, {800, 500});
     auto* t = error->transform();

@@ -42,6 +42,7 @@
 #include "dashboard/widgets/Toggle.h"
 #include "dashboard/widgets/ToggleGroup.h"
 #include "engine/localization/Localization.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/UIEvent.h"
@@ -261,6 +262,31 @@ TEST_F(HandwritingPortfolioTest, ShowingAgainReloadsKeepsTheTilesAndAFailedLoadS
   EXPECT_TRUE(portfolio->WritingScores().empty());
   EXPECT_EQ(portfolio->ItemPresenters(), tiles);
   EXPECT_EQ(Shown(*portfolio), std::vector<std::string>{"a2@20001"});  // as the filter left them
+}
+
+TEST_F(HandwritingPortfolioTest, TheBusySpinnerShowsWhileScoresLoadAndIsGoneWhenThePeriodPickerOpens) {
+  Upload("20001", "a2");
+  auto indicator = UITask::ActivityIndicator();
+  ASSERT_NE(indicator, nullptr);
+  auto* busy = dynamic_cast<Engine::Component*>(indicator->View());
+  ASSERT_NE(busy, nullptr);
+  root->Handwriting().NavigateToWritingPortfolio();
+  auto portfolio = root->Handwriting().WritingPortfolioPage();
+  StepFrames(1);
+  // While the scores load: a spinner picture, not a blank square.
+  EXPECT_TRUE(indicator->IsVisible());
+  EXPECT_TRUE(busy->gameObject()->activeInHierarchy());
+  auto* picture = busy->GetComponent<Engine::Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->sprite(), EngineCore::UI::Theme::SpinnerSprite());
+  EXPECT_LT(picture->color().r + picture->color().g + picture->color().b, 2.9f);
+
+  ASSERT_TRUE(StepUntilDone([&] { return portfolio->WritingScores().size() == 1; }));
+  Tap(FilterView(*portfolio)->periodButton);
+  ASSERT_EQ(dashboard->Navigation()->ActiveModal(), root->Home().FilterPicker());
+  StepFrames(240);
+  EXPECT_FALSE(indicator->IsVisible());
+  EXPECT_FALSE(busy->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

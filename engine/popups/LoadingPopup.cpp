@@ -5,8 +5,8 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/state/AppManagerInstance.h"
-#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/SceneManager.h"
 
 Engine::PerWorld<std::function<void()>> LoadingPopup::onLoadedAction;
@@ -79,28 +79,11 @@ void LoadingPopup::Cancel() {
   Hide();
 }
 
-namespace {
-
-// A ring of dots fading round the circle, in white so that the image's colour inks it.
-std::shared_ptr<Engine::Sprite> SpinnerSprite() {
-  return EngineCore::UI::Theme::DrawnSprite("theme/spinner", 128, 128, [](EngineCore::UI::PixelPainter& p) {
-    constexpr int kDots = 10;
-    for (int i = 0; i < kDots; ++i) {
-      float a = (90.0f - 36.0f * static_cast<float>(i)) * Engine::Mathf::Deg2Rad;
-      float fade = 1.0f - 0.08f * static_cast<float>(i);
-      p.Circle({64 + 46 * std::cos(a), 64 + 46 * std::sin(a)}, 12.0f - 0.6f * static_cast<float>(i),
-               {1, 1, 1, fade});
-    }
-  });
-}
-
-}  // namespace
-
 void LoadingPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(sceneName);
   auto* spinner = MakeImage("Spinner", root, {0, 0}, {160, 160});
-  spinner->SetSprite(SpinnerSprite());
+  spinner->SetSprite(EngineCore::UI::Theme::SpinnerSprite());
   spinner->SetColor(EngineCore::UI::Theme::kAccent);
   auto* cancel = MakeButton("CancelButton", root, {0, -200}, {260, 90}, "Cancel");
   // The component is added last so that its Awake finds the button in place.

@@ -108,7 +108,8 @@ void Draw(Icon icon, PixelPainter& p) {
     }
     case Icon::Star: {
       std::vector<Vector2> corners;
-      for (int i = 0; i < 10; ++i) corners.push_back(Turned({64, 60}, i % 2 ? 26.0f : 60.0f, 90.0f + 36.0f * i));
+      for (int i = 0; i < 10; ++i)
+        corners.push_back(Turned({64, 60}, i % 2 ? 26.0f : 60.0f, 90.0f + 36.0f * i));
       p.Polygon(corners, kInk);
       break;
     }
@@ -153,22 +154,38 @@ void Draw(Icon icon, PixelPainter& p) {
 
 const char* NameOf(Icon icon) {
   switch (icon) {
-    case Icon::Home: return "home";
-    case Icon::Menu: return "menu";
-    case Icon::Profile: return "profile";
-    case Icon::Settings: return "settings";
-    case Icon::LearningSummary: return "learning_summary";
-    case Icon::Close: return "close";
-    case Icon::Back: return "back";
-    case Icon::Next: return "next";
-    case Icon::Play: return "play";
-    case Icon::Record: return "record";
-    case Icon::Restart: return "restart";
-    case Icon::Star: return "star";
-    case Icon::Trash: return "trash";
-    case Icon::Check: return "check";
-    case Icon::Book: return "book";
-    case Icon::Music: return "music";
+    case Icon::Home:
+      return "home";
+    case Icon::Menu:
+      return "menu";
+    case Icon::Profile:
+      return "profile";
+    case Icon::Settings:
+      return "settings";
+    case Icon::LearningSummary:
+      return "learning_summary";
+    case Icon::Close:
+      return "close";
+    case Icon::Back:
+      return "back";
+    case Icon::Next:
+      return "next";
+    case Icon::Play:
+      return "play";
+    case Icon::Record:
+      return "record";
+    case Icon::Restart:
+      return "restart";
+    case Icon::Star:
+      return "star";
+    case Icon::Trash:
+      return "trash";
+    case Icon::Check:
+      return "check";
+    case Icon::Book:
+      return "book";
+    case Icon::Music:
+      return "music";
   }
   return "";
 }
@@ -195,6 +212,18 @@ std::shared_ptr<Engine::Sprite> PointingHandSprite() {
     // The knuckles' creases.
     p.Line({74, 60}, {96, 60}, 4, outline);
     p.Line({74, 46}, {96, 46}, 4, outline);
+  });
+}
+
+std::shared_ptr<Engine::Sprite> SpinnerSprite() {
+  return DrawnSprite("theme/spinner", kSize, kSize, [](PixelPainter& p) {
+    constexpr int kDots = 10;
+    for (int i = 0; i < kDots; ++i) {
+      float a = (90.0f - 36.0f * static_cast<float>(i)) * Engine::Mathf::Deg2Rad;
+      float fade = 1.0f - 0.08f * static_cast<float>(i);
+      p.Circle({64 + 46 * std::cos(a), 64 + 46 * std::sin(a)}, 12.0f - 0.6f * static_cast<float>(i),
+               {1, 1, 1, fade});
+    }
   });
 }
 

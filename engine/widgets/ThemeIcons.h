@@ -41,6 +41,9 @@ bool IsIcon(const Engine::Sprite* sprite);
 // The tutorial's pointing hand: a white glove with a dark outline, its fingertip at the top left
 // of the picture, so it reads on any background (not inked by the image's colour).
 std::shared_ptr<Engine::Sprite> PointingHandSprite();
+// The busy spinner: a ring of dots fading round the circle, in white so that the image's colour
+// inks it.
+std::shared_ptr<Engine::Sprite> SpinnerSprite();
 // Where the hand's fingertip lies in its picture, as a share of the picture's width and height
 // from its lower left corner.
 inline constexpr Engine::Vector2 kFingertip{0.18f, 0.92f};
