@@ -32,6 +32,9 @@ namespace {
 // The stage scale that fits a shape of the manager's size on the phone's screen.
 constexpr float kStageScale = 0.55f;
 constexpr float kKeywordScale = 0.45f;
+// A keyword picture keeps its own size; its holder shrinks it to fit between a shape and the top
+// of the screen.
+constexpr float kKeywordPictureScale = 0.6f;
 
 enum class Face { Happy, Sad, Angry, Surprised };
 
@@ -177,8 +180,11 @@ void BuildKeywordView(ShapesColoringPlayManager* m) {
   layer->SetLocalScale({kKeywordScale, kKeywordScale, 1});
   m->layer = {Kit::Rect("LeftSlot", layer, {-470, 0}, {512, 512}),
               Kit::Rect("RightSlot", layer, {470, 0}, {512, 512})};
-  m->keywordLeft = Kit::Image("KeywordLeft", view, {-212, 170}, {128, 128});
-  m->keywordRight = Kit::Image("KeywordRight", view, {212, 170}, {128, 128});
+  auto* keywords = Kit::Rect("Keywords", view, {0, 160}, {1000, 200});
+  keywords->SetLocalScale({kKeywordPictureScale, kKeywordPictureScale, 1});
+  const float x = 212 / kKeywordPictureScale;
+  m->keywordLeft = Kit::Image("KeywordLeft", keywords, {-x, 0}, {128, 128});
+  m->keywordRight = Kit::Image("KeywordRight", keywords, {x, 0}, {128, 128});
   for (auto* keyword : {m->keywordLeft.Get(), m->keywordRight.Get()}) {
     keyword->raycastTarget = false;
     keyword->SetColor({1, 1, 1, 0});

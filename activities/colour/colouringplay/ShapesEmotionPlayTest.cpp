@@ -15,6 +15,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -399,6 +400,37 @@ TEST_F(ShapesEmotionPlayTest, ACopyOfTheStickerFollowsTheFingerAndGoesWhenTheApp
   EXPECT_FALSE(M()->emotions[0]->dragedItem);
   for (int c = 0; c < canvasRoot->childCount(); ++c)
     EXPECT_EQ(canvasRoot->GetChild(c)->gameObject()->name().find("Emotion_"), std::string::npos);
+}
+
+// A keyword picture of the content's usual size shows whole above its shape at every screen shape.
+TEST_F(ShapesEmotionPlayTest, TheKeywordPicturesShowWholeAboveTheShapesAtEveryScreenShape) {
+  for (const char* word : {"circle", "square"})
+    Engine::Resources::Register(Engine::Format("Shapes_Coloring{0}/img_{1}", kKey, word),
+                                Engine::Sprite::FromTexture(Filled({0.2f, 0.6f, 0.2f, 1}, 256)));
+  LoadRow();
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    HandOver();
+    OpenAndReady();
+    DressBothAndGoOn();
+    for (int i = 0; i < 2; ++i) {
+      auto* keyword = (i == 0 ? M()->keywordLeft : M()->keywordRight)->gameObject();
+      ASSERT_EQ(keyword->GetComponent<Engine::Image>()->rectTransform()->sizeDelta(),
+                (Engine::Vector2{256, 256}));
+      const auto box = ActivityTest::ScreenBoxOf(keyword);
+      EXPECT_GE(box[0], 0) << width << " " << i;
+      EXPECT_GE(box[1], 0) << width << " " << i;
+      EXPECT_LE(box[2], static_cast<float>(width)) << width << " " << i;
+      EXPECT_LE(box[3], static_cast<float>(height)) << width << " " << i;
+      // Above its shape, leaving the shape to tap.
+      EXPECT_FALSE(ActivityTest::Overlap(keyword, M()->ShapeItem(i)->RayArea()->gameObject()))
+          << width << " " << i;
+      EXPECT_GT(box[1], ActivityTest::ScreenBoxOf(M()->ShapeItem(i)->RayArea()->gameObject())[3]) << width;
+    }
+    Engine::SceneManager::LoadScene("Blank");
+    Step(ActivityTest::kFrame);
+  }
 }
 
 TEST_F(ShapesEmotionPlayTest, TheScreenShowsTheChildsPaintInThePlayScene) {
