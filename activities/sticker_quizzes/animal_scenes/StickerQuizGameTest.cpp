@@ -16,6 +16,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -91,8 +92,9 @@ class StickerQuizGameTest : public Engine::TestWorld {
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2StemStickerquiz>(
         install.Folder().Path() + "/master.db", "zentri2_stem_stickerquiz", {kKey}, row, 1));
-    ActivityTest::OpenPage("p58");
+    // Seeded before the page opens: the quiz deals its order when it is made.
     Engine::Random::InitState(9);
+    ActivityTest::OpenPage("p58");
     ASSERT_NE(M(), nullptr);
   }
   static Manager* M() { return Manager::Instance(); }
@@ -166,13 +168,14 @@ TEST_F(StickerQuizGameTest, EveryAnimalOnceThenTheOverviewAndTheOutro) {
   }
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(asked, (std::vector<std::string>{"crab", "fish", "seal"}));
-  // The overview flight follows the animals' staggered return at once: the later ones still grow.
+  // The overview flight follows the animals' staggered return at once: the later ones still
+  // return (their scale tweens run) when the camera leaves.
   auto spot = Engine::Camera::main()->transform()->localPosition();
   ASSERT_TRUE(StepUntil([&] { return Engine::Camera::main()->transform()->localPosition() != spot; }, 20));
-  bool growing = false;
+  bool returning = false;
   for (size_t i = 0; i < 3; ++i)
-    growing = growing || M()->sticker3DObj[i]->transform()->localScale().x < M()->objScale[i].x - 1e-3f;
-  EXPECT_TRUE(growing);
+    returning = returning || Engine::Tweens::IsTweening(M()->sticker3DObj[i]->transform());
+  EXPECT_TRUE(returning);
   ASSERT_TRUE(StepUntil([] { return M()->isComplete; }, 20));
   EXPECT_EQ(Engine::Camera::main()->transform()->localPosition(), (Engine::Vector3{0, -1, -30}));
   EXPECT_FLOAT_EQ(Engine::Camera::main()->orthographicSize, M()->camZoomOutSize);
