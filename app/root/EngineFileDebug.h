@@ -16,6 +16,7 @@ namespace Common {
 
 class EngineFileDebug : public Engine::MonoBehaviour {
  public:
+  static inline std::string fileName;  // not used
   std::string filePath;
   std::string filePathFull;
   int count = 0;
@@ -39,5 +40,8 @@ class UnhandledExceptionCatcher {
   // Writes the exception at exception level; something that is not an exception is ignored.
   static void Report(std::exception_ptr error);
 };
+
+// The other phone platform's settings holder: nothing to hold on this one.
+class iOSSetting {};
 
 }  // namespace Common
