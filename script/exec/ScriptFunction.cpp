@@ -34,8 +34,12 @@ ScriptFunction::~ScriptFunction() = default;
 
 const std::string& ScriptFunction::SourcePath() const {
   if (!sourcePath_) {
-    std::string owner =
-        library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
+    // The owning script's name (its text asset's while it has one), else the library's.
+    std::string owner;
+    if (library_ && library_->parentScript)
+      owner = library_->parentScript->Name();
+    else if (library_)
+      owner = library_->ScriptName() ? *library_->ScriptName() : library_->Name();
     sourcePath_ = owner + " > " + name_;
   }
   return *sourcePath_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/TextAsset.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
@@ -745,6 +746,14 @@ TEST(ScriptFunctionNamesTest, RenameChangesNamesButNotALogPathAlreadyMade) {
   EXPECT_EQ("Maths/Whole/Total", function.FullPath());
   EXPECT_EQ("Total", function.Stage().StageName());
   EXPECT_EQ("Tools > Count", function.SourcePath());
+  // A script's function names the script as it is named now: its text asset's name once read from one.
+  auto script = std::make_shared<Script>(false, false, Engine::Guid::NewGuid(), "Made", "Made");
+  ScriptFunction before(&script->Library(), "Count", std::string(), true);
+  EXPECT_EQ("Made > Count", before.SourcePath());
+  auto asset = std::make_shared<Engine::TextAsset>("FromAsset", std::string_view(ScriptText("", "")));
+  ASSERT_TRUE(script->ParseTextAsset(asset));
+  ScriptFunction after(&script->Library(), "Count", std::string(), true);
+  EXPECT_EQ("FromAsset > Count", after.SourcePath());
   // An empty folder path is no folder.
   ScriptFunction loose(&library, "Loose", std::string(), true);
   EXPECT_EQ("Loose", loose.FullPath());
