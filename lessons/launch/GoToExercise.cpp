@@ -86,6 +86,34 @@ void LogVideoPlay() {
                             "{\"videoLocation\":" + std::to_string(data.exitPlayingSec) +
                                 ",\"playingPercentage\":" + std::to_string(data.completionRate) + "}");
 }
+
+// What the network says of a confirmed download: without a network the no-network box is shown,
+// without Wi-Fi (cellular not allowed) the Wi-Fi popup; the caller then acts on the refusal.
+enum class DownloadNetwork { Ready, NoNetwork, NoWifi };
+
+DownloadNetwork CheckDownloadNetwork() {
+  if (!WebRequestManager::IsNetwork()) {
+    Debug::LogError("GoToBundleDownload WebRequestManager.IsNetwork : false");
+    ShowNoNetworkBox();
+    return DownloadNetwork::NoNetwork;
+  }
+  if (!CommonGlobalStateData::usingCellular() && !WebRequestManager::IsWifiNetwork()) {
+    ShowWifiPopup([] { StopDownloads(); });
+    return DownloadNetwork::NoWifi;
+  }
+  return DownloadNetwork::Ready;
+}
+
+// Leaves for the exercise's scene: through the loading scene where there is one.
+void StartExerciseScene(SceneLevel scene) {
+  SoundManager::AllStop();
+  SeedRandom();
+  SequenceManager::SetShowStart(true);
+  Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
+  if (auto* loading = ILoadingScene::Current()) return loading->StartLoadingQueue(scene);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
+}
+
 }  // namespace
 
 void GoToExercise::AllowNextPress() {
@@ -246,27 +274,20 @@ void GoToExercise::GoToBundleDownload(bool isDownload) {
   if (!isDownload) {
     Debug::Log("##### nothing to downloaded ####");
   } else if (scene != SceneLevel::AppManagerScene) {
-    if (!WebRequestManager::IsNetwork()) {
-      Debug::LogError("GoToBundleDownload WebRequestManager.IsNetwork : false");
-      return ShowNoNetworkBox();
-    }
-    if (!CommonGlobalStateData::usingCellular() && !WebRequestManager::IsWifiNetwork()) {
-      ShowWifiPopup([] { StopDownloads(); });
-      return AllowNextPress();
+    switch (CheckDownloadNetwork()) {
+      case DownloadNetwork::NoNetwork:
+        return;
+      case DownloadNetwork::NoWifi:
+        return AllowNextPress();
+      case DownloadNetwork::Ready:
+        break;
     }
   }
   ClearBundleList();
   HandOver();
 }
 
-void GoToExercise::HandOver() {
-  SoundManager::AllStop();
-  SeedRandom();
-  SequenceManager::SetShowStart(true);
-  Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
-  if (auto* loading = ILoadingScene::Current()) return loading->StartLoadingQueue(scene);
-  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
-}
+void GoToExercise::HandOver() { StartExerciseScene(scene); }
 
 bool GoToExercise::NetworkCheck() {
   if (!WebRequestManager::IsNetwork()) {
@@ -407,24 +428,20 @@ void GoToAssetsbundleDownload::GoToBundleDownload(bool isDownload) {
   if (!isDownload) {
     Debug::Log("##### nothing to downloaded ####");
   } else if (scene != SceneLevel::AppManagerScene) {
-    if (!WebRequestManager::IsNetwork()) {
-      Debug::LogError("GoToBundleDownload WebRequestManager.IsNetwork : false");
-      return ShowNoNetworkBox();
-    }
-    if (!CommonGlobalStateData::usingCellular() && !WebRequestManager::IsWifiNetwork()) {
-      ShowWifiPopup([] { StopDownloads(); });
-      auto* root = AppNavigator::Instance();
-      if (!root || root->GetCurrentScene() != SceneLevel::MainScene) LessonRoot::BeforeSceneChange();
-      return;
+    switch (CheckDownloadNetwork()) {
+      case DownloadNetwork::NoNetwork:
+        return;
+      case DownloadNetwork::NoWifi: {
+        auto* root = AppNavigator::Instance();
+        if (!root || root->GetCurrentScene() != SceneLevel::MainScene) LessonRoot::BeforeSceneChange();
+        return;
+      }
+      case DownloadNetwork::Ready:
+        break;
     }
   }
-  SoundManager::AllStop();
-  SeedRandom();
-  SequenceManager::SetShowStart(true);
   ClearBundleList();
-  Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
-  if (auto* loading = ILoadingScene::Current()) return loading->StartLoadingQueue(scene);
-  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
+  StartExerciseScene(scene);
 }
 
 // ---- offline ---------------------------------------------------------------------------------

@@ -93,9 +93,9 @@ int CaptureDevices::Install() {
   }
   // A driver that lists no devices may still record on its default one.
   if (devices.empty() && count < 0) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     char* name = nullptr;
-    if (SDL_GetDefaultAudioInfo(&name, &spec, 1) == 0) {
+    if (SDL_GetDefaultAudioInfo(&name, &format, 1) == 0) {
       std::string shown = name ? name : "Default microphone";
       SDL_free(name);
       devices.push_back({shown, kMinFrequency, kMaxFrequency, std::make_shared<SdlCaptureSource>("")});

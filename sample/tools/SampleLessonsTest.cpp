@@ -233,22 +233,23 @@ class SampleLessonsTest : public ::testing::Test {
 
 TEST_F(SampleLessonsTest, EveryThingAColourRowTeachesIsDrawnInThatColour) {
   int checked = 0;
-  for (const auto& spec : kColourRows) {
-    const std::string key = std::string(spec.table) + "_mid";
-    auto rows = ReadRows(sources.database, spec.table);
-    EXPECT_FALSE(rows.empty()) << spec.table;
+  for (const auto& colourRow : kColourRows) {
+    const std::string key = std::string(colourRow.table) + "_mid";
+    auto rows = ReadRows(sources.database, colourRow.table);
+    EXPECT_FALSE(rows.empty()) << colourRow.table;
     for (const auto& row : rows) {
-      const std::string where = std::string(spec.table) + " " + row.at(key);
-      auto colours = Split(row.at(spec.colours), ';');
-      auto things = Split(row.at(spec.things), ';');
-      auto pictures = *spec.pictures ? Split(row.at(spec.pictures), ';') : std::vector<std::string>{};
+      const std::string where = std::string(colourRow.table) + " " + row.at(key);
+      auto colours = Split(row.at(colourRow.colours), ';');
+      auto things = Split(row.at(colourRow.things), ';');
+      auto pictures =
+          *colourRow.pictures ? Split(row.at(colourRow.pictures), ';') : std::vector<std::string>{};
       EXPECT_EQ(colours.size(), things.size()) << where;
       for (size_t i = 0; i < std::min(colours.size(), things.size()); ++i) {
         auto words = Split(things[i], ',');
         auto names = i < pictures.size() ? Split(pictures[i], ',') : std::vector<std::string>{};
         for (size_t j = 0; j < words.size(); ++j) {
           std::string picture;
-          if (j < names.size()) picture = Folder(spec.folder, row, key) + "/" + names[j] + ".png";
+          if (j < names.size()) picture = Folder(colourRow.folder, row, key) + "/" + names[j] + ".png";
           ++checked;
           if (const Fact* fact = Judged(where, words[j], picture); fact && fact->colour != Lower(colours[i]))
             failures.push_back(where + ": \"" + words[j] + "\" is taught as " + Lower(colours[i]) +
