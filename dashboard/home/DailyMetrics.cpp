@@ -35,9 +35,9 @@ DailyMetricsPresenter::DailyMetricsPresenter(
     std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
     std::shared_ptr<ItemPickerPresenter> dateRangePicker)
     : BasePresenter(view),
-      wiring(Setup(), std::move(repository), std::move(profileIdLiveData),
-             Wiring::Graphs{std::move(timeGraphPresenter), std::move(keywordGraphPresenter)},
-             std::move(statistics), dateSelector, std::move(dateRangePicker),
+      wiring(Setup(), std::move(repository), std::move(profileIdLiveData), std::move(timeGraphPresenter),
+             std::move(keywordGraphPresenter), std::move(statistics), dateSelector,
+             std::move(dateRangePicker),
              Wiring::Hooks{[this](int, IView* graph) {
                              if (auto* v = TypedView()) {
                                v->DisplayGraph(graph);
@@ -53,7 +53,7 @@ DailyMetricsPresenter::DailyMetricsPresenter(
   for (const auto& tile : wiring.Tiles())
     if (tile) tiles.push_back(tile->View());
   view->PlaceStatisticsContent(tiles);
-  if (auto& time = wiring.GraphAt(TimeGraphIndex)) view->DisplayGraph(time->View());
+  wiring.WithGraph(TimeGraphIndex, [view](const auto& time) { view->DisplayGraph(time->View()); });
 }
 
 DailyMetricsPresenter::~DailyMetricsPresenter() { UnsubscribeView(); }

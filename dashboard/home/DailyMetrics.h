@@ -38,7 +38,8 @@ class DailyMetricsPresenter : public BasePresenter<IDailyMetricsView> {
  public:
   using Statistics = std::vector<std::shared_ptr<TimeAndWordsReportWidgetPresenter>>;
   using Wiring = WeeklyPage<Repository::DailyMetrics::IDailyMetricsReportRepository,
-                            Model::DailyMetrics::DailyMetricsWeeklyModel, TimeAndWordsReportWidgetPresenter>;
+                            Model::DailyMetrics::DailyMetricsWeeklyModel, TimeAndWordsReportWidgetPresenter,
+                            TimeGraphPresenter, KeywordGraphPresenter>;
   static constexpr int TimeGraphIndex = 0;
   static constexpr int KeywordGraphIndex = 1;
 

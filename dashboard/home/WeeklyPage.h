@@ -1,8 +1,9 @@
 #pragma once
 // The wiring shared by the pages that show one week of metrics at a time: the metric key of the
 // selected child, the week selector and its picker, the switch between two weekly graphs and the
-// statistics tiles. What sets a page apart (how a tile shows a graph's number, whether the graphs
-// present by level and whether a background tap enlarges the graph) is a setup.
+// statistics tiles. Each graph is held as its own presenter type. What sets a page apart (how a tile shows a
+// graph's number, whether the graphs present by level and whether a background tap enlarges the graph) is a
+// setup.
 #include <array>
 #include <functional>
 #include <map>
@@ -25,12 +26,10 @@
 
 namespace VazDashboard {
 
-template <class Repo, class Week, class Tile>
+template <class Repo, class Week, class Tile, class FirstGraph, class SecondGraph>
 class WeeklyPage {
  public:
-  using Graph = WeeklyGraphPresenter<Week>;
   using WeekPtr = std::shared_ptr<Week>;
-  using Graphs = std::array<std::shared_ptr<Graph>, 2>;
   using Statistics = std::vector<std::shared_ptr<Tile>>;
   // The page's own view work when a graph is chosen, and the full-screen toggle.
   struct Hooks {
@@ -39,14 +38,16 @@ class WeeklyPage {
   };
 
   WeeklyPage(WeeklyPageSetup<Tile> setup, std::shared_ptr<Repo> repository,
-             Repository::Profile::LiveValue<std::string> profileIdLiveData, Graphs graphs,
+             Repository::Profile::LiveValue<std::string> profileIdLiveData,
+             std::shared_ptr<FirstGraph> firstGraph, std::shared_ptr<SecondGraph> secondGraph,
              std::shared_ptr<const Statistics> statistics,
              std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
              std::shared_ptr<ItemPickerPresenter> dateRangePicker, Hooks hooks)
       : setup(std::move(setup)),
         repository(std::move(repository)),
         profileIdLiveData(std::move(profileIdLiveData)),
-        graphs(std::move(graphs)),
+        firstGraph(std::move(firstGraph)),
+        secondGraph(std::move(secondGraph)),
         statistics(statistics ? std::move(statistics) : std::make_shared<const Statistics>()),
         dateSelector(std::move(dateSelector)),
         dateRangePicker(std::move(dateRangePicker)),
@@ -58,8 +59,14 @@ class WeeklyPage {
   WeeklyPage& operator=(const WeeklyPage&) = delete;
 
   const Statistics& Tiles() const { return *statistics; }
-  const std::shared_ptr<Graph>& GraphAt(int index) const {
-    return graphs[static_cast<std::size_t>(index & 1)];
+  // Calls `act` with graph 0 or 1, as its own presenter type, when the page has it.
+  template <class Act>
+  void WithGraph(int index, Act&& act) const {
+    if ((index & 1) == 0) {
+      if (firstGraph) act(firstGraph);
+    } else if (secondGraph) {
+      act(secondGraph);
+    }
   }
   int SelectedGraph() const { return selectedGraph; }
   Model::ProfileProgramID SelectedMetricID() const { return selectedMetricID->Value(); }
@@ -73,8 +80,7 @@ class WeeklyPage {
   }
   void Hide() {
     Unsubscribe();
-    for (const auto& graph : graphs)
-      if (graph) graph->Hide();
+    for (int i : {0, 1}) WithGraph(i, [](const auto& graph) { graph->Hide(); });
   }
   // Removes what Show subscribed and leaves the graphs as they are (the page's view is gone).
   void Unsubscribe() {
@@ -87,8 +93,10 @@ class WeeklyPage {
     repository->SelectedWeekIndex()->ValueChanged().Unsubscribe(
         {this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
     selectedMetricID->ValueChanged().Unsubscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
-    for (std::size_t i = 0; i < graphs.size(); ++i)
-      if (graphs[i] && backgroundClickIDs[i] >= 0) graphs[i]->RemoveBackgroundOnClick(backgroundClickIDs[i]);
+    for (int i : {0, 1})
+      WithGraph(i, [id = backgroundClickIDs[i]](const auto& graph) {
+        if (id >= 0) graph->RemoveBackgroundOnClick(id);
+      });
     backgroundClickIDs = {-1, -1};
   }
 
@@ -97,22 +105,19 @@ class WeeklyPage {
     selectedGraph = index & 1;
     for (const auto& tile : *statistics)
       if (tile && setup.showTileNumber) setup.showTileNumber(*tile, selectedGraph);
-    if (auto& other = GraphAt(1 - selectedGraph)) other->Hide();
-    auto& graph = GraphAt(selectedGraph);
-    if (hooks.graphSelected) hooks.graphSelected(selectedGraph, graph ? graph->View() : nullptr);
-    if (!graph) return;
-    graph->Show();
-    if (setup.presentsByLevel) graph->PresentByLevel();
+    WithGraph(1 - selectedGraph, [](const auto& other) { other->Hide(); });
+    IView* shown = nullptr;
+    WithGraph(selectedGraph, [&shown](const auto& graph) { shown = graph->View(); });
+    if (hooks.graphSelected) hooks.graphSelected(selectedGraph, shown);
+    WithGraph(selectedGraph, [this](const auto& graph) {
+      graph->Show();
+      if (setup.presentsByLevel) PresentOn(*graph, true);
+    });
   }
   // The level buttons: the graph shown presents by level or by day.
   void PresentByLevel(bool byLevel) {
     if (!setup.presentsByLevel) return;
-    auto& graph = GraphAt(selectedGraph);
-    if (!graph) return;
-    if (byLevel)
-      graph->PresentByLevel();
-    else
-      graph->PresentByDay();
+    WithGraph(selectedGraph, [byLevel](const auto& graph) { PresentOn(*graph, byLevel); });
   }
 
   // Posts the key when its profile or program differs from the selected one.
@@ -122,6 +127,17 @@ class WeeklyPage {
   }
 
  private:
+  // Graphs shown by day only have no modes to switch.
+  template <class Graph>
+  static void PresentOn(Graph& graph, bool byLevel) {
+    if constexpr (requires { graph.PresentByLevel(); }) {
+      if (byLevel)
+        graph.PresentByLevel();
+      else
+        graph.PresentByDay();
+    }
+  }
+
   std::optional<std::string> CurrentProfileID() const {
     if (!profileIdLiveData) return std::nullopt;
     return profileIdLiveData->Value();
@@ -138,11 +154,12 @@ class WeeklyPage {
         {this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
     selectedMetricID->ValueChanged().Subscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
     if (setup.fullScreenOnTap)
-      for (std::size_t i = 0; i < graphs.size(); ++i)
-        if (graphs[i])
-          backgroundClickIDs[i] = graphs[i]->AddBackgroundOnClick([this] {
+      for (int i : {0, 1})
+        WithGraph(i, [this, i](const auto& graph) {
+          backgroundClickIDs[static_cast<std::size_t>(i)] = graph->AddBackgroundOnClick([this] {
             if (hooks.toggleFullScreen) hooks.toggleFullScreen();
           });
+        });
   }
   void ProfileID_ValueChanged(const std::string& profileID) {
     std::optional<std::string> program;
@@ -203,7 +220,8 @@ class WeeklyPage {
   WeeklyPageSetup<Tile> setup;
   std::shared_ptr<Repo> repository;
   Repository::Profile::LiveValue<std::string> profileIdLiveData;
-  Graphs graphs;
+  std::shared_ptr<FirstGraph> firstGraph;
+  std::shared_ptr<SecondGraph> secondGraph;
   std::shared_ptr<const Statistics> statistics;
   std::shared_ptr<DateRangeSelectorPresenter> dateSelector;
   std::shared_ptr<ItemPickerPresenter> dateRangePicker;

@@ -124,7 +124,7 @@
 #include "dashboard/widgets/UnreadIndicator.h"
 #include "dashboard/widgets/ViewPlacement.h"
 #include "dashboard/widgets/WeeklyGraph.h"
-#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/WeeklyGraphSteps.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Math.h"

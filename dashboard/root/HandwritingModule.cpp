@@ -132,7 +132,7 @@
 #include "dashboard/widgets/UnreadIndicator.h"
 #include "dashboard/widgets/ViewPlacement.h"
 #include "dashboard/widgets/WeeklyGraph.h"
-#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/WeeklyGraphSteps.h"
 #include "engine/localization/Localization.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"

@@ -100,7 +100,7 @@
 #include "dashboard/widgets/ToggleGroup.h"
 #include "dashboard/widgets/UnreadIndicator.h"
 #include "dashboard/widgets/ViewPlacement.h"
-#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/WeeklyGraphSteps.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Errors.h"
 #include "platform/ui/ScrollRect.h"

@@ -94,7 +94,7 @@
 #include "dashboard/widgets/ToggleGroup.h"
 #include "dashboard/widgets/UnreadIndicator.h"
 #include "dashboard/widgets/WeeklyGraph.h"
-#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/WeeklyGraphSteps.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Math.h"

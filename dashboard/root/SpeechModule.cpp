@@ -110,7 +110,7 @@
 #include "dashboard/widgets/ToggleGroup.h"
 #include "dashboard/widgets/UnreadIndicator.h"
 #include "dashboard/widgets/ViewPlacement.h"
-#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/WeeklyGraphSteps.h"
 #include "engine/localization/Localization.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"

@@ -191,14 +191,15 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
   add(Contracted(CT::MakePicker(templates, {0, 0}), "filter"));
   add(Contracted(CT::MakeProgramFilter(templates, {0, 0})));
   // The weekly graphs hold their graph in themselves, in place of their name.
-  for (WeeklyGraphView* graph : std::initializer_list<WeeklyGraphView*>{
-           MakeView<TimeGraphView>(templates, {940, 480}), MakeView<KeywordGraphView>(templates, {940, 480}),
-           MakeView<SpeechCountGraphView>(templates, {940, 480}),
-           MakeView<AccuracyGraphView>(templates, {940, 480})}) {
-    graph->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+  auto addGraphView = [&](auto* graph) {
+    graph->template GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
     graph->graphContent = graph->transform();
     add(graph);
-  }
+  };
+  addGraphView(MakeView<TimeGraphView>(templates, {940, 480}));
+  addGraphView(MakeView<KeywordGraphView>(templates, {940, 480}));
+  addGraphView(MakeView<SpeechCountGraphView>(templates, {940, 480}));
+  addGraphView(MakeView<AccuracyGraphView>(templates, {940, 480}));
   {
     auto* range = WithDates(MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true));
     range->selectDateButton = range->GetComponent<Engine::Button>();

@@ -1,7 +1,8 @@
 #pragma once
-// One week of a learning metric as a bar graph (a bar per day, or per program level) and the
-// statistics tiles beside it. The four graphs share one presenter over a member row that names the
-// week's mapper, the modes and what is presented on show; each is its own class over its own view.
+// One week of a learning metric as a bar graph: study time and keywords met (a bar per day or per
+// program level, on the weekly metrics page), sentences spoken and speech accuracy (a bar per day,
+// on the speech progress tab). Each presenter is its own class over its own view interface; the
+// steps they share are in WeeklyGraphSteps.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,37 +15,37 @@
 #include "dashboard/data/dailymetrics/DailyMetricsWeeklyModel.h"
 #include "dashboard/data/speechdailymetrics/SpeechAnalysisDailyMetricsWeeklyModel.h"
 #include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/ViewEvent.h"
+#include "dashboard/widgets/WeeklyGraphSteps.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace VazDashboard {
 
-class IWeeklyGraphView : public virtual IView {
+using DailyWeekLive = WeeklyGraphLinks<Model::DailyMetrics::DailyMetricsWeeklyModel>::WeekLive;
+using SpeechWeekLive =
+    WeeklyGraphLinks<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>::WeekLive;
+
+// The study-time graph's view: holds the graph.
+class ITimeGraphView : public virtual IView {
  public:
   virtual void DisplayGraph(IView* graph) = 0;
 };
 
-template <class Week>
-class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
+// Study time in minutes, by day or by program level; presents when the owning page asks, and again
+// in the current mode when the week changes.
+class TimeGraphPresenter final : public BasePresenter<ITimeGraphView> {
  public:
-  using WeekType = Week;
-  using WeekLive = std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>>;
-  WeeklyGraphPresenter(IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph,
-                       WeekLive currentWeekReport, WeekLive previousWeekReport,
-                       std::vector<std::string> dayLabels, std::vector<std::string> levelLabels,
-                       std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
-                       Engine::DayOfWeek weekStartDay, WeeklyGraphMember<Week> member);
-  ~WeeklyGraphPresenter() override { Unsubscribe(); }
+  using ViewType = ITimeGraphView;
+  static constexpr bool kByLevel = true;
+  TimeGraphPresenter(ITimeGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                     DailyWeekLive currentWeekReport, std::vector<std::string> dayLabels,
+                     std::vector<std::string> levelLabels,
+                     std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
+                     Engine::DayOfWeek weekStartDay);
 
-  std::shared_ptr<Week> CurrentWeek() const {
-    return currentWeekReport ? currentWeekReport->Value() : nullptr;
-  }
+  std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel> CurrentWeek() const;
   void PresentByDay();
   void PresentByLevel();
-  // The by-day presentation of a given week.
-  void PresentWeeklyTimeReport(const std::shared_ptr<Week>& week);
   bool IsPresentingByDay() const { return isPresentingByDay; }
   int AddBackgroundOnClick(std::function<void()> handler) {
     return backgroundOnClick.Add(std::move(handler));
@@ -54,99 +55,137 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
 
   void Show() override;
   void Hide() override;
-  void OnViewDestroyed() override { Unsubscribe(); }
+  void OnViewDestroyed() override { links.Unlink(); }
 
  private:
-  void OnWeekChanged(const std::shared_ptr<Week>&);
-  void Unsubscribe();
-
   std::shared_ptr<GraphPresenter> graph;
-  WeekLive currentWeekReport, previousWeekReport;
   std::vector<std::string> dayLabels, levelLabels;
   std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
   Engine::DayOfWeek weekStartDay;
-  WeeklyGraphMember<Week> member;
+  DailyWeekLive currentWeekReport;
   bool isPresentingByDay = false;
-  bool subscribed = false;
-  int graphClickId = -1;
   ViewEvent backgroundOnClick;
+  WeeklyGraphLinks<Model::DailyMetrics::DailyMetricsWeeklyModel> links;
 };
 
-class WeeklyGraphView : public BaseView, public virtual IWeeklyGraphView {
+// The keywords graph's view: holds the graph.
+class IKeywordGraphView : public virtual IView {
  public:
-  Engine::Ref<Engine::Transform> graphContent;
-  void DisplayGraph(IView* graph) override;
-
- protected:
- private:
-  HeldView<IView> displayedGraph;
+  virtual void DisplayGraph(IView* graph) = 0;
 };
 
-class ITimeGraphView : public virtual IWeeklyGraphView {};
-class IKeywordGraphView : public virtual IWeeklyGraphView {};
-class ISpeechCountGraphView : public virtual IWeeklyGraphView {};
-class IAccuracyGraphView : public virtual IWeeklyGraphView {};
-
-// A weekly graph over its own view interface.
-template <class Week, class ViewInterface>
-class NamedWeeklyGraphPresenter : public WeeklyGraphPresenter<Week> {
+// Keywords met, by day or by program level; presents as the study-time graph.
+class KeywordGraphPresenter final : public BasePresenter<IKeywordGraphView> {
  public:
-  using ViewType = ViewInterface;
-
- protected:
-  template <class... Rest>
-  explicit NamedWeeklyGraphPresenter(ViewInterface* view, Rest&&... rest)
-      : WeeklyGraphPresenter<Week>(view, std::forward<Rest>(rest)...) {}
-};
-
-using DailyWeekLive = WeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel>::WeekLive;
-using SpeechWeekLive =
-    WeeklyGraphPresenter<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>::WeekLive;
-
-// Study time in minutes, by day or by program level.
-class TimeGraphPresenter final
-    : public NamedWeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel, ITimeGraphView> {
- public:
-  static constexpr bool kByLevel = true;
-  TimeGraphPresenter(ITimeGraphView* view, std::shared_ptr<GraphPresenter> graph,
-                     DailyWeekLive currentWeekReport, std::vector<std::string> dayLabels,
-                     std::vector<std::string> levelLabels,
-                     std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
-                     Engine::DayOfWeek weekStartDay);
-};
-
-// Keywords met, by day or by program level.
-class KeywordGraphPresenter final
-    : public NamedWeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel, IKeywordGraphView> {
- public:
+  using ViewType = IKeywordGraphView;
   static constexpr bool kByLevel = true;
   KeywordGraphPresenter(IKeywordGraphView* view, std::shared_ptr<GraphPresenter> graph,
                         DailyWeekLive currentWeekReport, std::vector<std::string> dayLabels,
                         std::vector<std::string> levelLabels,
                         std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
                         Engine::DayOfWeek weekStartDay);
+
+  std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel> CurrentWeek() const;
+  void PresentByDay();
+  void PresentByLevel();
+  bool IsPresentingByDay() const { return isPresentingByDay; }
+  int AddBackgroundOnClick(std::function<void()> handler) {
+    return backgroundOnClick.Add(std::move(handler));
+  }
+  void RemoveBackgroundOnClick(int id) { backgroundOnClick.Remove(id); }
+  const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
+
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override { links.Unlink(); }
+
+ private:
+  std::shared_ptr<GraphPresenter> graph;
+  std::vector<std::string> dayLabels, levelLabels;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
+  Engine::DayOfWeek weekStartDay;
+  DailyWeekLive currentWeekReport;
+  bool isPresentingByDay = false;
+  ViewEvent backgroundOnClick;
+  WeeklyGraphLinks<Model::DailyMetrics::DailyMetricsWeeklyModel> links;
 };
 
-// Sentences spoken per day; presents on show and whenever either week changes.
-class SpeechCountGraphPresenter final
-    : public NamedWeeklyGraphPresenter<
-          Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel, ISpeechCountGraphView> {
+// The sentence-count graph's view: holds the graph.
+class ISpeechCountGraphView : public virtual IView {
  public:
+  virtual void DisplayGraph(IView* graph) = 0;
+};
+
+// Sentences spoken per day; presents the current week on show and whenever either week changes.
+class SpeechCountGraphPresenter final : public BasePresenter<ISpeechCountGraphView> {
+ public:
+  using ViewType = ISpeechCountGraphView;
   static constexpr bool kByLevel = false;
   SpeechCountGraphPresenter(ISpeechCountGraphView* view, std::shared_ptr<GraphPresenter> graph,
                             SpeechWeekLive currentWeekReport, SpeechWeekLive previousWeekReport,
                             std::vector<std::string> labels, Engine::DayOfWeek weekStartDay);
+
+  std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> CurrentWeek()
+      const;
+  // The week by day, today marked when it lies in the week.
+  void PresentWeeklyTimeReport(
+      const std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>& week);
+  int AddBackgroundOnClick(std::function<void()> handler) {
+    return backgroundOnClick.Add(std::move(handler));
+  }
+  void RemoveBackgroundOnClick(int id) { backgroundOnClick.Remove(id); }
+  const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
+
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override { links.Unlink(); }
+
+ private:
+  std::shared_ptr<GraphPresenter> graph;
+  std::vector<std::string> labels;
+  SpeechWeekLive currentWeekReport, previousWeekReport;
+  Engine::DayOfWeek weekStartDay;
+  ViewEvent backgroundOnClick;
+  WeeklyGraphLinks<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> links;
+};
+
+// The accuracy graph's view: holds the graph.
+class IAccuracyGraphView : public virtual IView {
+ public:
+  virtual void DisplayGraph(IView* graph) = 0;
 };
 
 // Average speech accuracy per day; presents as the sentence-count graph.
-class AccuracyGraphPresenter final
-    : public NamedWeeklyGraphPresenter<
-          Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel, IAccuracyGraphView> {
+class AccuracyGraphPresenter final : public BasePresenter<IAccuracyGraphView> {
  public:
+  using ViewType = IAccuracyGraphView;
   static constexpr bool kByLevel = false;
   AccuracyGraphPresenter(IAccuracyGraphView* view, std::shared_ptr<GraphPresenter> graph,
                          SpeechWeekLive currentWeekReport, SpeechWeekLive previousWeekReport,
                          std::vector<std::string> labels, Engine::DayOfWeek weekStartDay);
+
+  std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> CurrentWeek()
+      const;
+  // The week by day, today marked when it lies in the week.
+  void PresentWeeklyTimeReport(
+      const std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>& week);
+  int AddBackgroundOnClick(std::function<void()> handler) {
+    return backgroundOnClick.Add(std::move(handler));
+  }
+  void RemoveBackgroundOnClick(int id) { backgroundOnClick.Remove(id); }
+  const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
+
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override { links.Unlink(); }
+
+ private:
+  std::shared_ptr<GraphPresenter> graph;
+  std::vector<std::string> labels;
+  SpeechWeekLive currentWeekReport, previousWeekReport;
+  Engine::DayOfWeek weekStartDay;
+  ViewEvent backgroundOnClick;
+  WeeklyGraphLinks<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> links;
 };
 
 }  // namespace VazDashboard

@@ -10,11 +10,6 @@ class SpeechAnalysisDailyMetricsWeeklyModel;
 
 namespace VazDashboard {
 
-template <class Week>
-struct WeeklyGraphMember;
-template <class Week>
-class WeeklyGraphPresenter;
-
 // Study time and keywords met (weekly metrics page); sentences spoken and speech accuracy (speech
 // progress tab). Each has its own view.
 class TimeGraphPresenter;

@@ -1,6 +1,6 @@
 #include "dashboard/widgets/SpeechGraphView.h"
 #include "dashboard/widgets/TimeGraphView.h"
-#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/WeeklyGraphSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class WeeklyGraphsTest : public ChartTest {
     ChartSettings weekly;
     weekly.limit = 40;
     weekly.verticalGuideLine = false;
-    graph = MakeGraph({MakeBars(TimeGraphMember().barColor)}, weekly);
+    graph = MakeGraph({MakeBars({26 / 255.0f, 201 / 255.0f, 1, 1})}, weekly);
     auto* view = MakeAsleep<TimeGraphView>("TimeGraph", {700, 400});
     view->graphContent = view->transform();
     Wake(view);
@@ -75,7 +75,7 @@ TEST_F(WeeklyGraphsTest, ShowingTwiceSubscribesOnce) {
 
 TEST_F(WeeklyGraphsTest, ASpeechGraphPresentsTheCurrentWeekOnShowAndWhenEitherWeekChanges) {
   using SpeechWeek = Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel;
-  graph = MakeGraph({MakeBars(SpeechCountGraphMember().barColor)}, ChartSettings{});
+  graph = MakeGraph({MakeBars({39 / 255.0f, 172 / 255.0f, 238 / 255.0f, 1})}, ChartSettings{});
   auto* view = MakeAsleep<SpeechCountGraphView>("SpeechCountGraph", {700, 400});
   view->graphContent = view->transform();
   Wake(view);

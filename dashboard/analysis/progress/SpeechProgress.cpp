@@ -29,9 +29,9 @@ SpeechProgressPresenter::SpeechProgressPresenter(
     std::shared_ptr<ItemPickerPresenter> dateRangePicker)
     : BasePresenter(view),
       dateSelector(dateSelector),
-      wiring(Setup(), std::move(repository), std::move(profileIdLiveData),
-             Wiring::Graphs{std::move(speechCountGraph), std::move(accuracyGraph)}, std::move(statistics),
-             std::move(dateSelector), std::move(dateRangePicker),
+      wiring(Setup(), std::move(repository), std::move(profileIdLiveData), std::move(speechCountGraph),
+             std::move(accuracyGraph), std::move(statistics), std::move(dateSelector),
+             std::move(dateRangePicker),
              Wiring::Hooks{[this](int graph, IView* graphView) {
                              if (auto* v = TypedView()) {
                                v->HighlightSelectedGraphButton(graph ==
@@ -46,8 +46,8 @@ SpeechProgressPresenter::SpeechProgressPresenter(
     if (tile) tiles.push_back(tile->View());
   view->PlaceStatistcsContent(tiles);
   view->HighlightSelectedGraphButton(true);
-  if (auto& count = wiring.GraphAt(SpeechProgressView::SpeechCountGraphIndex))
-    view->DisplayGraph(count->View());
+  wiring.WithGraph(SpeechProgressView::SpeechCountGraphIndex,
+                   [view](const auto& count) { view->DisplayGraph(count->View()); });
 }
 
 SpeechProgressPresenter::~SpeechProgressPresenter() { UnsubscribeView(); }

@@ -40,9 +40,10 @@ class ISpeechProgressView : public virtual IView {
 class SpeechProgressPresenter : public BasePresenter<ISpeechProgressView>, public ISpeechProgressPresenter {
  public:
   using Statistics = std::vector<std::shared_ptr<SpeechCountAndAccuracyWidgetPresenter>>;
-  using Wiring = WeeklyPage<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository,
-                            Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel,
-                            SpeechCountAndAccuracyWidgetPresenter>;
+  using Wiring =
+      WeeklyPage<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository,
+                 Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel,
+                 SpeechCountAndAccuracyWidgetPresenter, SpeechCountGraphPresenter, AccuracyGraphPresenter>;
 
   SpeechProgressPresenter(
       ISpeechProgressView* view,
