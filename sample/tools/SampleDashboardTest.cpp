@@ -14,7 +14,7 @@
 #include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/data/configuration/HandwritingItemConfig.h"
 #include "dashboard/data/configuration/PhonemeConfigRegistry.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
 #include "dashboard/root/AnalysisModule.h"
 #include "dashboard/root/CompositionRoot.h"
 #include "dashboard/root/HandwritingModule.h"

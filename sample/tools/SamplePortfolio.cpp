@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "core/storage/LocalFileStorage.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/WritingCategoryID.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "dashboard/data/storage/PersistentCache.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/WritingCategoryID.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
 #include "platform/assets/ImageCodec.h"
 #include "sample/tools/SampleRecords.h"
 

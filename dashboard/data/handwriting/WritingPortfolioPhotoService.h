@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/PhotoRecordModel.h"
-#include "dashboard/data/writing/WritingPortfolioDataSource.h"
-#include "dashboard/data/writing/WritingScoreMapper.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
-#include "dashboard/data/writing/WritingScoreRepository.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/PhotoRecordModel.h"
+#include "dashboard/data/handwriting/WritingPortfolioDataSource.h"
+#include "dashboard/data/handwriting/WritingScoreMapper.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
+#include "dashboard/data/handwriting/WritingScoreRepository.h"
 #include "platform/runtime/Task.h"
 
 namespace VazDashboard::Services::WritingPortfolio {

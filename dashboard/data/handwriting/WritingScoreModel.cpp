@@ -1,7 +1,7 @@
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
 #include "platform/runtime/DateTime.h"
 #include "speech/handwriting/VeskHandwriting.h"
 

@@ -1,10 +1,10 @@
-#include "dashboard/data/writing/VeskHandwritingWritingScoreDataSource.h"
+#include "dashboard/data/handwriting/VeskHandwritingWritingScoreDataSource.h"
 
 #include <algorithm>
 
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/writing/WritingScoreMapper.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/WritingScoreMapper.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "speech/handwriting/VeskHandwriting.h"
 #include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
 

@@ -1,8 +1,8 @@
-#include "dashboard/data/writing/WritingCategoryID.h"
+#include "dashboard/data/handwriting/WritingCategoryID.h"
 
 #include "dashboard/core/DefaultDependencyResolver.h"
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
 #include "platform/runtime/Errors.h"
 #include "speech/handwriting/VeskHandwriting.h"
 #include "web/rest/connectivity/OnlineStatusExecutionSelector.h"

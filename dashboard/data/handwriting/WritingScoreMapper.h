@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "speech/handwriting/WritingScore.h"
 
 namespace VazDashboard::Model::WritingPortfolio {

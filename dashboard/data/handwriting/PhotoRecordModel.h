@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dashboard/data/base/IHasUniqueID.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/StoredFileLocation.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/StoredFileLocation.h"
 
 namespace VazDashboard::Model::WritingPortfolio {
 

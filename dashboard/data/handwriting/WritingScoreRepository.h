@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "dashboard/data/writing/IWritingScoreDataSource.h"
-#include "dashboard/data/writing/WritingScoreMapper.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/IWritingScoreDataSource.h"
+#include "dashboard/data/handwriting/WritingScoreMapper.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Task.h"
 

@@ -1,12 +1,12 @@
-#include "dashboard/data/writing/WritingScoreMapper.h"
+#include "dashboard/data/handwriting/WritingScoreMapper.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "dashboard/core/DefaultDependencyResolver.h"
 #include "dashboard/core/InvalidCastException.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "speech/handwriting/VeskHandwriting.h"
 
 namespace VazDashboard::Model::WritingPortfolio {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/WritingCategoryID.h"
 #include "dashboard/data/storage/ICache.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/WritingCategoryID.h"
 #include "platform/runtime/Reflection.h"
 #include "speech/handwriting/WritingScore.h"
 

@@ -1,4 +1,4 @@
-#include "dashboard/data/writing/WritingPortfolioPhotoService.h"
+#include "dashboard/data/handwriting/WritingPortfolioPhotoService.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
-#include "dashboard/data/writing/CachedVeskHandwritingWritingScoreDataSource.h"
-#include "dashboard/data/writing/IWritingScoreDataSource.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/VeskHandwritingWritingScoreDataSource.h"
-#include "dashboard/data/writing/WritingCategoryID.h"
-#include "dashboard/data/writing/WritingScoreMapper.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
-#include "dashboard/data/writing/WritingScoreRepository.h"
+#include "dashboard/data/handwriting/CachedVeskHandwritingWritingScoreDataSource.h"
+#include "dashboard/data/handwriting/IWritingScoreDataSource.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/VeskHandwritingWritingScoreDataSource.h"
+#include "dashboard/data/handwriting/WritingCategoryID.h"
+#include "dashboard/data/handwriting/WritingScoreMapper.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
+#include "dashboard/data/handwriting/WritingScoreRepository.h"
 
 #include <gtest/gtest.h>
 

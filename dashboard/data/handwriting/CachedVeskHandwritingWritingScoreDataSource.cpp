@@ -1,12 +1,12 @@
-#include "dashboard/data/writing/CachedVeskHandwritingWritingScoreDataSource.h"
+#include "dashboard/data/handwriting/CachedVeskHandwritingWritingScoreDataSource.h"
 
 #include <algorithm>
 
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/WritingCategoryID.h"
-#include "dashboard/data/writing/WritingScoreMapper.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/WritingCategoryID.h"
+#include "dashboard/data/handwriting/WritingScoreMapper.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "speech/handwriting/VeskHandwriting.h"
 #include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
 

@@ -1,8 +1,8 @@
+#include "dashboard/data/handwriting/MockWritingPortfolioDataSource.h"
+#include "dashboard/data/handwriting/PhotoRecordModel.h"
+#include "dashboard/data/handwriting/WritingPortfolioDataSource.h"
+#include "dashboard/data/handwriting/WritingPortfolioPhotoService.h"
 #include "dashboard/data/media/IThumbnailCreator.h"
-#include "dashboard/data/writing/MockWritingPortfolioDataSource.h"
-#include "dashboard/data/writing/PhotoRecordModel.h"
-#include "dashboard/data/writing/WritingPortfolioDataSource.h"
-#include "dashboard/data/writing/WritingPortfolioPhotoService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "dashboard/data/writing/WritingPortfolioDataSource.h"
+#include "dashboard/data/handwriting/WritingPortfolioDataSource.h"
 
 #include <filesystem>
 
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/handwriting/PhotoRecordModel.h"
+#include "dashboard/data/handwriting/StoredFileLocation.h"
 #include "dashboard/data/media/IThumbnailCreator.h"
-#include "dashboard/data/writing/PhotoRecordModel.h"
-#include "dashboard/data/writing/StoredFileLocation.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/VeskMedia.h"
 #include "platform/device/Files.h"

@@ -1,10 +1,10 @@
-#include "dashboard/data/writing/MockWritingPortfolioDataSource.h"
+#include "dashboard/data/handwriting/MockWritingPortfolioDataSource.h"
 
 #include <filesystem>
 
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/writing/PhotoRecordModel.h"
+#include "dashboard/data/handwriting/PhotoRecordModel.h"
 #include "engine/device/VeskMedia.h"
 #include "platform/runtime/Task.h"
 #include "speech/handwriting/VeskHandwriting.h"

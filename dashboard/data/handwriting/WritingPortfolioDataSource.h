@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "dashboard/data/writing/PhotoRecordID.h"
-#include "dashboard/data/writing/PhotoRecordModel.h"
-#include "dashboard/data/writing/VeskHandwritingWritingScoreDataSource.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/PhotoRecordID.h"
+#include "dashboard/data/handwriting/PhotoRecordModel.h"
+#include "dashboard/data/handwriting/VeskHandwritingWritingScoreDataSource.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "platform/runtime/Task.h"
 
 namespace VeskHandwritingModule {

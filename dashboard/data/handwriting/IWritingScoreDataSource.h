@@ -3,8 +3,8 @@
 // the handwriting gallery.
 #include <string>
 
-#include "dashboard/data/writing/WritingScoreMapper.h"
-#include "dashboard/data/writing/WritingScoreModel.h"
+#include "dashboard/data/handwriting/WritingScoreMapper.h"
+#include "dashboard/data/handwriting/WritingScoreModel.h"
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Task.h"
 
