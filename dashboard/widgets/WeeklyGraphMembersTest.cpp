@@ -139,7 +139,7 @@ TYPED_TEST(WeeklyGraphMembersTest, IsAPresenterOverItsOwnViewInterfaceAndPutsIts
   EXPECT_EQ(graphView->transform()->parent(), this->view->transform());
 }
 
-TYPED_TEST(WeeklyGraphMembersTest, ShowsItsOwnNumbersAndPresentsOnShowOnlyWhenItsRowSaysSo) {
+TYPED_TEST(WeeklyGraphMembersTest, ShowsItsOwnNumbersAndPresentsOnShowOnlyWhenASpeechGraph) {
   auto presenter = this->Make();
   this->current->SetValue(TypeParam::Studied());
   presenter->Show();
