@@ -54,43 +54,29 @@ std::shared_ptr<SpeechWeek> SpokenWeek() {
 template <class Week>
 using Live = Model::Data::MutableLiveData<std::shared_ptr<Week>>;
 
-// A member of the family: its presenter, view interface and view, its week, and Monday's bar.
-struct TimeMember {
-  using Presenter = TimeGraphPresenter;
-  using Interface = ITimeGraphView;
-  using View = TimeGraphView;
-  using Week = DailyWeek;
-  static constexpr bool kPresentsOnShow = false;
-  static constexpr float kMonday = 30;
-  static std::shared_ptr<Week> Studied() { return StudiedWeek(); }
+// A member of the family: its presenter, view interface and view, its week, whether it presents on
+// show, and Monday's bar of the studied week.
+template <class P, class I, class V, class W, bool PresentsOnShow, int MondayBar>
+struct Member {
+  using Presenter = P;
+  using Interface = I;
+  using View = V;
+  using Week = W;
+  static constexpr bool kPresentsOnShow = PresentsOnShow;
+  static constexpr float kMonday = MondayBar;
+  static std::shared_ptr<Week> Studied() {
+    if constexpr (std::is_same_v<Week, DailyWeek>)
+      return StudiedWeek();
+    else
+      return SpokenWeek();
+  }
 };
-struct KeywordMember {
-  using Presenter = KeywordGraphPresenter;
-  using Interface = IKeywordGraphView;
-  using View = KeywordGraphView;
-  using Week = DailyWeek;
-  static constexpr bool kPresentsOnShow = false;
-  static constexpr float kMonday = 7;
-  static std::shared_ptr<Week> Studied() { return StudiedWeek(); }
-};
-struct SpeechCountMember {
-  using Presenter = SpeechCountGraphPresenter;
-  using Interface = ISpeechCountGraphView;
-  using View = SpeechCountGraphView;
-  using Week = SpeechWeek;
-  static constexpr bool kPresentsOnShow = true;
-  static constexpr float kMonday = 2;
-  static std::shared_ptr<Week> Studied() { return SpokenWeek(); }
-};
-struct AccuracyMember {
-  using Presenter = AccuracyGraphPresenter;
-  using Interface = IAccuracyGraphView;
-  using View = AccuracyGraphView;
-  using Week = SpeechWeek;
-  static constexpr bool kPresentsOnShow = true;
-  static constexpr float kMonday = 70;
-  static std::shared_ptr<Week> Studied() { return SpokenWeek(); }
-};
+using TimeMember = Member<TimeGraphPresenter, ITimeGraphView, TimeGraphView, DailyWeek, false, 30>;
+using KeywordMember = Member<KeywordGraphPresenter, IKeywordGraphView, KeywordGraphView, DailyWeek, false, 7>;
+using SpeechCountMember =
+    Member<SpeechCountGraphPresenter, ISpeechCountGraphView, SpeechCountGraphView, SpeechWeek, true, 2>;
+using AccuracyMember =
+    Member<AccuracyGraphPresenter, IAccuracyGraphView, AccuracyGraphView, SpeechWeek, true, 70>;
 
 template <class M>
 class WeeklyGraphMembersTest : public ChartTest {
