@@ -34,7 +34,7 @@ set(LUMENO_UNITY_ALONE
   lumeno_dashboard dashboard/data/weeklyreport/LocalWeeklyReportDataSource.cpp
   lumeno_dashboard dashboard/widgets/ProgramFilter.cpp
   lumeno_dashboard dashboard/widgets/TimeAndWordsReportWidget.cpp
-  lumeno_dashboard dashboard/widgets/WeeklyGraphMember.cpp
+  lumeno_dashboard dashboard/widgets/WeeklyGraphSteps.cpp
   lumeno_lessons lessons/launch/BookLauncher.cpp
   lumeno_lessons lessons/launch/DownloadQueue.cpp
   lumeno_lessons lessons/launch/LoadingScene.cpp
