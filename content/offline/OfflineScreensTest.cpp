@@ -27,7 +27,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/FakeAppControlTest.h"
 
 using Lessons::LessonRoot;

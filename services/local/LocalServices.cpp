@@ -1,4 +1,4 @@
-#include "sample/services/LocalServices.h"
+#include "services/local/LocalServices.h"
 
 #include <fcntl.h>
 #include <openssl/rand.h>
@@ -15,15 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Md5.h"
-#include "sample/services/SampleBundles.h"
-#include "tests/peers/BundleServerPeer.h"
-#include "tests/peers/HandwritingServicePeer.h"
-#include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/MessageServerPeer.h"
-#include "tests/peers/PortTaken.h"
-#include "tests/peers/SentenceRecognizer.h"
-#include "tests/peers/SpeechServicePeer.h"
-#include "tests/peers/SpeechSocketPeer.h"
+#include "services/local/SampleBundles.h"
+#include "services/servers/BundleServerPeer.h"
+#include "services/servers/HandwritingServicePeer.h"
+#include "services/servers/LoopbackHttpServer.h"
+#include "services/servers/MessageServerPeer.h"
+#include "services/servers/PortTaken.h"
+#include "services/servers/SentenceRecognizer.h"
+#include "services/servers/SpeechServicePeer.h"
+#include "services/servers/SpeechSocketPeer.h"
 
 namespace SampleServices {
 
@@ -333,7 +333,7 @@ void LocalServices::KeepIdentity() {
     identity_.privateKeyPem = ReadText(Path(kKeyName));
     if (identity_.ValidFor(kIdentityMargin)) return;
   }
-  identity_ = Peers::TestCertificate::Make("localhost", kIdentityLifetime);
+  identity_ = Peers::SelfSignedCertificate::Make("localhost", kIdentityLifetime);
   WriteFile(Path(kKeyName), identity_.privateKeyPem);
   WriteFile(CaFile(), identity_.certificatePem);
 }

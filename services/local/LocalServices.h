@@ -1,6 +1,6 @@
 #pragma once
-// The app's web services on one machine, for a person to try the online app: the loopback peers
-// the tests use, started together on 127.0.0.1 with their data in a folder of their own.
+// The app's web services on one machine, for a person to try the online app: the servers the tests
+// start too (services/servers), started together on 127.0.0.1 with their data in a folder of their own.
 //
 //   message server (HTTPS)  the version check with one region, the account service, profiles,
 //                           lesson progress, rewards, terms, signed URLs and launcher messages,
@@ -34,7 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/peers/TestCertificate.h"
+#include "services/servers/SelfSignedCertificate.h"
 
 namespace Peers {
 class BundleServerPeer;
@@ -106,7 +106,7 @@ class LocalServices {
 
   Options options_;
   std::function<void(const std::string&)> log_;
-  Peers::TestCertificate identity_;
+  Peers::SelfSignedCertificate identity_;
   std::string samplePassword_;
   std::unique_ptr<Peers::MessageServerPeer> message_;
   std::unique_ptr<Peers::BundleServerPeer> content_;

@@ -1,4 +1,4 @@
-#include "sample/services/LocalServices.h"
+#include "services/local/LocalServices.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -24,10 +24,10 @@
 #include <thread>
 
 #include "platform/runtime/Md5.h"
-#include "sample/services/SampleBundles.h"
-#include "tests/peers/ConnectionLimits.h"
+#include "services/local/SampleBundles.h"
+#include "services/servers/ConnectionLimits.h"
+#include "services/servers/MessageServerPeer.h"
 #include "tests/peers/JsonText.h"
-#include "tests/peers/MessageServerPeer.h"
 #include "tests/peers/RawConnection.h"
 #include "tests/peers/TempFolder.h"
 

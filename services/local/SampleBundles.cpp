@@ -1,4 +1,4 @@
-#include "sample/services/SampleBundles.h"
+#include "services/local/SampleBundles.h"
 
 #include <sqlite3.h>
 

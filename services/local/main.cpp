@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "sample/services/LocalServices.h"
+#include "services/local/LocalServices.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{

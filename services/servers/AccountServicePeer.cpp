@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "tests/peers/IdentityProviderPeer.h"
-#include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/IdentityProviderPeer.h"
+#include "services/servers/LoopbackHttpServer.h"
+#include "services/servers/MessageServerPeer.h"
 
 namespace Peers {
 

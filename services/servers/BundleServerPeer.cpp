@@ -1,4 +1,4 @@
-#include "tests/peers/BundleServerPeer.h"
+#include "services/servers/BundleServerPeer.h"
 
 #include <openssl/evp.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace Peers {
 

@@ -1,4 +1,4 @@
-#include "tests/peers/ConnectionLimits.h"
+#include "services/servers/ConnectionLimits.h"
 
 #include <sys/resource.h>
 

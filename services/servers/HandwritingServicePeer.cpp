@@ -1,12 +1,12 @@
-#include "tests/peers/HandwritingServicePeer.h"
+#include "services/servers/HandwritingServicePeer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/UrlSigner.h"
+#include "services/servers/LoopbackHttpServer.h"
+#include "services/servers/UrlSigner.h"
 
 namespace Peers {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/peers/IdentityProviderPeer.h"
+#include "services/servers/IdentityProviderPeer.h"
 
 #include <openssl/ec.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "tests/peers/JsonPrint.h"
+#include "services/servers/JsonPrint.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -71,7 +71,7 @@ void MakeSelfSigned(KeyAndCert& out) {
 }
 
 // The certificate and key of a given identity.
-void ReadIdentity(const TestCertificate& identity, KeyAndCert& out) {
+void ReadIdentity(const SelfSignedCertificate& identity, KeyAndCert& out) {
   BIO* cert =
       BIO_new_mem_buf(identity.certificatePem.data(), static_cast<int>(identity.certificatePem.size()));
   out.cert = PEM_read_bio_X509(cert, nullptr, nullptr, nullptr);

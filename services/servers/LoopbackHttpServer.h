@@ -30,9 +30,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/peers/ConnectionLimits.h"
-#include "tests/peers/PortTaken.h"
-#include "tests/peers/TestCertificate.h"
+#include "services/servers/ConnectionLimits.h"
+#include "services/servers/PortTaken.h"
+#include "services/servers/SelfSignedCertificate.h"
 
 namespace Peers {
 
@@ -54,7 +54,7 @@ class LoopbackHttpServer {
     // HTTPS with a self-signed certificate for 127.0.0.1 and localhost, written to CaFile().
     bool tls = false;
     // With tls: this identity instead of a fresh one (servers that clients trust as one).
-    std::optional<TestCertificate> certificate{};
+    std::optional<SelfSignedCertificate> certificate{};
     // Request bodies beyond this are refused with 413 (SetBodyLimit raises it for some paths).
     std::size_t maxBodyBytes = 4u << 20;
     // The log keeps each request's body (a long-running server keeps only the heads) and at most

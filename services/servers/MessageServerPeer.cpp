@@ -1,4 +1,4 @@
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/MessageServerPeer.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/peers/IdentityProviderPeer.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/IdentityProviderPeer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace Peers {
 

@@ -44,11 +44,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/peers/JsonPrint.h"
-#include "tests/peers/TestCertificate.h"
+#include "services/servers/JsonPrint.h"
+#include "services/servers/SelfSignedCertificate.h"
 
 // The HTTP server stays out of this header (most tests only talk to the peer through the client);
-// a test that calls Server() includes tests/peers/LoopbackHttpServer.h.
+// a test that calls Server() includes services/servers/LoopbackHttpServer.h.
 namespace httplib {
 struct Request;
 struct Response;
@@ -67,7 +67,7 @@ class MessageServerPeer {
   struct Options {
     bool tls = false;
     // With tls: the server's identity (none: a fresh one).
-    std::optional<TestCertificate> certificate{};
+    std::optional<SelfSignedCertificate> certificate{};
     // PBKDF2 rounds of the stored password hashes.
     int passwordRounds = 1000;
     // Tokens and session ids carry 128 random bits (otherwise they are numbered, as tests read them).

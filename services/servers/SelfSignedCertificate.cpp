@@ -1,4 +1,4 @@
-#include "tests/peers/TestCertificate.h"
+#include "services/servers/SelfSignedCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -28,7 +28,7 @@ std::string ToPem(int (*write)(BIO*, void*), void* object) {
 
 }  // namespace
 
-TestCertificate TestCertificate::Make(const std::string& commonName, long validSeconds) {
+SelfSignedCertificate SelfSignedCertificate::Make(const std::string& commonName, long validSeconds) {
   std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>> key(EVP_EC_gen("P-256"));
   if (!key) throw std::runtime_error("key generation failed");
   std::unique_ptr<X509, Deleter<X509, X509_free>> cert(X509_new());
@@ -53,7 +53,7 @@ TestCertificate TestCertificate::Make(const std::string& commonName, long validS
     X509_EXTENSION_free(ext);
   }
   if (!X509_sign(cert.get(), key.get(), EVP_sha256())) throw std::runtime_error("certificate signing failed");
-  TestCertificate out;
+  SelfSignedCertificate out;
   out.certificatePem =
       ToPem([](BIO* b, void* x) { return PEM_write_bio_X509(b, static_cast<X509*>(x)); }, cert.get());
   out.privateKeyPem = ToPem(
@@ -64,7 +64,7 @@ TestCertificate TestCertificate::Make(const std::string& commonName, long validS
   return out;
 }
 
-bool TestCertificate::ValidFor(long seconds) const {
+bool SelfSignedCertificate::ValidFor(long seconds) const {
   std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>> bio(
       BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size())));
   std::unique_ptr<X509, Deleter<X509, X509_free>> cert(

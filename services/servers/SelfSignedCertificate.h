@@ -5,13 +5,13 @@
 
 namespace Peers {
 
-struct TestCertificate {
+struct SelfSignedCertificate {
   std::string certificatePem;
   std::string privateKeyPem;
 
   // A fresh P-256 key and certificate; `commonName` is also the DNS name it is valid for, from an
   // hour ago for `validSeconds` (a day unless told).
-  static TestCertificate Make(const std::string& commonName = "localhost", long validSeconds = 86400);
+  static SelfSignedCertificate Make(const std::string& commonName = "localhost", long validSeconds = 86400);
   // Whether the certificate parses and is still valid `seconds` from now.
   bool ValidFor(long seconds) const;
 };

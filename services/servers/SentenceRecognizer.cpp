@@ -1,4 +1,4 @@
-#include "tests/peers/SentenceRecognizer.h"
+#include "services/servers/SentenceRecognizer.h"
 
 #include <pocketsphinx.h>
 

@@ -1,4 +1,4 @@
-#include "tests/peers/SpeechServicePeer.h"
+#include "services/servers/SpeechServicePeer.h"
 
 #include <lame/lame.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/UrlSigner.h"
+#include "services/servers/LoopbackHttpServer.h"
+#include "services/servers/UrlSigner.h"
 
 namespace Peers {
 namespace {

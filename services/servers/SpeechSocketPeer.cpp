@@ -1,4 +1,4 @@
-#include "tests/peers/SpeechSocketPeer.h"
+#include "services/servers/SpeechSocketPeer.h"
 
 #include <vorbis/vorbisfile.h>
 

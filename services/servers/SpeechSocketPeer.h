@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/peers/SentenceRecognizer.h"
-#include "tests/peers/WebSocketPeer.h"
+#include "services/servers/SentenceRecognizer.h"
+#include "services/servers/WebSocketPeer.h"
 
 namespace Peers {
 

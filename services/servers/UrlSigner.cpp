@@ -1,4 +1,4 @@
-#include "tests/peers/UrlSigner.h"
+#include "services/servers/UrlSigner.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "tests/peers/WebSocketPeer.h"
+#include "services/servers/WebSocketPeer.h"
 
 #include <sys/socket.h>
 #include <atomic>
@@ -19,8 +19,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "tests/peers/ConnectionLimits.h"
-#include "tests/peers/PortTaken.h"
+#include "services/servers/ConnectionLimits.h"
+#include "services/servers/PortTaken.h"
 
 namespace Peers {
 
@@ -150,7 +150,7 @@ class StreamConnection : public WebSocketPeer::Connection {
 struct WebSocketPeer::Impl {
   Script script;
   bool tls;
-  TestCertificate certificate;
+  SelfSignedCertificate certificate;
   ConnectionLimits limits = ConnectionLimits::Default();
   std::unique_ptr<asio::ssl::context> ssl;
   std::mutex mutex;
@@ -367,7 +367,7 @@ WebSocketPeer::WebSocketPeer(Script script, bool tls, int port) : impl_(std::mak
   impl_->script = std::move(script);
   impl_->tls = tls;
   if (tls) {
-    impl_->certificate = TestCertificate::Make();
+    impl_->certificate = SelfSignedCertificate::Make();
     impl_->ssl = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     impl_->ssl->use_certificate_chain(asio::buffer(impl_->certificate.certificatePem));
     impl_->ssl->use_private_key(asio::buffer(impl_->certificate.privateKeyPem), asio::ssl::context::pem);
@@ -437,7 +437,7 @@ std::string WebSocketPeer::Url() const {
   return std::string(impl_->tls ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(Port());
 }
 
-const TestCertificate& WebSocketPeer::Certificate() const { return impl_->certificate; }
+const SelfSignedCertificate& WebSocketPeer::Certificate() const { return impl_->certificate; }
 
 int WebSocketPeer::FinishedConnections() const { return impl_->finished; }
 

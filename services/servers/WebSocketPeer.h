@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/peers/TestCertificate.h"
+#include "services/servers/SelfSignedCertificate.h"
 
 namespace Peers {
 
@@ -52,7 +52,7 @@ class WebSocketPeer {
   int Port() const;
   // "ws://127.0.0.1:<port>" or "wss://..."
   std::string Url() const;
-  const TestCertificate& Certificate() const;
+  const SelfSignedCertificate& Certificate() const;
   // Connections whose script has finished.
   int FinishedConnections() const;
   // Connections accepted, finished or not.
