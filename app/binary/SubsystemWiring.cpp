@@ -11,6 +11,7 @@
 #include "app/intro/MasterDataSources.h"
 #include "app/intro/RootStartUp.h"
 #include "app/loading/AppLoadingScene.h"
+#include "app/offline/OfflineMainScreen.h"
 #include "app/scenes/AppScenes.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
@@ -22,7 +23,6 @@
 #include "content/bundles/ContentSettings.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
-#include "content/offline/OfflineMainScene.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
@@ -110,7 +110,7 @@ void WireContent(bool contentBundles) {
     if (auto* whole = AssetBundleManager::DownloadWholeAssetbundles::Instance())
       whole->StartCheckForDownload(type, std::move(sizeCallback));
   };
-  AssetBundleManager::OfflineMainScene::Register();
+  OfflineMainScreen::Register();
   AssetBundleManager::InstallOfflineLessonPage();
   AssetBundleManager::InstallAppBundleStore();
   Lessons::ISignedUrlRefresher::Install(std::make_shared<BundleSignedUrls>());

@@ -1,4 +1,4 @@
-#include "content/offline/OfflineMainScene.h"
+#include "app/offline/OfflineMainScreen.h"
 
 #include <string>
 
@@ -15,9 +15,13 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
-namespace AssetBundleManager::OfflineMainScene {
+namespace OfflineMainScreen {
 
 namespace {
+
+using AssetBundleManager::OfflineMainManager;
+using AssetBundleManager::OfflineMoreLessonListManager;
+using AssetBundleManager::OfflineMoreLessonPageManager;
 
 using PopupSceneKit::MakeButton;
 using PopupSceneKit::MakeImage;
@@ -165,4 +169,4 @@ void Register() {
   });
 }
 
-}  // namespace AssetBundleManager::OfflineMainScene
+}  // namespace OfflineMainScreen
