@@ -1,5 +1,5 @@
 #pragma once
-// The content server of downloadable bundles as tests meet it: files below folders
+// The content server of downloadable bundles as the app meets it: files below folders
 // ("<folder>/<name>": the manifest bundle, "fileInfo" and each bundle by its lower-case name),
 // answered only for GETs whose address carries the signature that `Sign` gives (what the message
 // server's signed-URL answer hands out when its signer is `Signer()`); an unsigned or wrongly

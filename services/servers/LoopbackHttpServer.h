@@ -1,8 +1,8 @@
 #pragma once
 // An HTTP (or HTTPS) server on 127.0.0.1 at a free port (or a given one), running on its own thread from
-// construction to destruction, for tests. Routes can be added at any time; every request is
-// logged (method, path, headers, body) before its handler runs, so a test can inspect it.
-// Requests without a route get 404 "Not Found".
+// construction to destruction, for lumeno_services and the tests. Routes can be added at any time; every
+// request is logged (method, path, headers, body) before its handler runs, so a test can inspect it. Requests
+// without a route get 404 "Not Found".
 //
 // It stays up under a careless or hostile client: a body beyond its path's limit is answered 413
 // before it is read (or as soon as a chunked one passes the limit); a connection that sends

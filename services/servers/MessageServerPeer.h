@@ -1,6 +1,6 @@
 #pragma once
-// The app's message server on 127.0.0.1, for tests: the version service, one message endpoint per
-// region, the data-collection endpoints and the content-server list, all on one loopback server.
+// The app's message server on 127.0.0.1, for lumeno_services and the tests: the version service, one message
+// endpoint per region, the data-collection endpoints and the content-server list, all on one loopback server.
 //
 // Every message is decoded by its "msgType" and checked as strictly as the real server would:
 // a body that is not a JSON object answers SYS_PARSE_ERROR (1018), an unknown number

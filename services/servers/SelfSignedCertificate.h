@@ -1,6 +1,6 @@
 #pragma once
 // A throw-away TLS identity for loopback servers: a self-signed certificate for "localhost" and
-// 127.0.0.1 with its private key, both as PEM text. Clients under test trust `certificatePem`.
+// 127.0.0.1 with its private key, both as PEM text. Clients trust `certificatePem`.
 #include <string>
 
 namespace Peers {

@@ -1,6 +1,6 @@
 #pragma once
-// A websocket server on 127.0.0.1 (port 0) for tests, plain or TLS with a fresh self-signed
-// certificate. Each connection runs the test's script on its own thread with blocking calls.
+// A websocket server on 127.0.0.1 (port 0) for lumeno_services and the tests, plain or TLS with a fresh
+// self-signed certificate. Each connection runs the test's script on its own thread with blocking calls.
 #include <functional>
 #include <memory>
 #include <string>
