@@ -328,9 +328,9 @@ bool OpenDesktop(const CommandLine& options, Desktop& desktop) {
   return true;
 }
 
-// The touch script of `path` playing, or none with the message written when it does not parse.
-std::optional<TouchScript> PlayTouchScript(const std::string& path, Engine::Window* window) {
-  std::optional<TouchScript> script;
+// Plays the touch script of `path` in `script`, where it stays for the run (its frame hook holds
+// the script's address). False when it does not parse (with the message written).
+bool PlayTouchScript(const std::string& path, Engine::Window* window, std::optional<TouchScript>& script) {
   std::string error;
   try {
     script = TouchScript::Parse(Engine::Files::ReadAllText(path), error);
@@ -339,7 +339,7 @@ std::optional<TouchScript> PlayTouchScript(const std::string& path, Engine::Wind
   }
   if (!script) {
     std::fprintf(stderr, "lumeno: touch script: %s\n", error.c_str());
-    return std::nullopt;
+    return false;
   }
   // With a window, the script's clicks, typing and keys are the desktop's own events.
   if (window) {
@@ -351,7 +351,7 @@ std::optional<TouchScript> PlayTouchScript(const std::string& path, Engine::Wind
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   });
-  return script;
+  return true;
 }
 
 // The end of the run: the stores saved as at a quit, the devices closed, the screenshot written
@@ -392,10 +392,8 @@ int Run(const CommandLine& options, std::filesystem::file_time_type started) {
   Desktop desktop;
   if (!OpenDesktop(options, desktop)) return 1;
   std::optional<TouchScript> script;
-  if (!options.touchScript.empty()) {
-    script = PlayTouchScript(options.touchScript, desktop.shown.get());
-    if (!script) return 1;
-  }
+  if (!options.touchScript.empty() && !PlayTouchScript(options.touchScript, desktop.shown.get(), script))
+    return 1;
   // The loading scene's bar, as a bar on the terminal whenever it moves.
   int shownPercent = -1;
   Engine::ScopedHook loadingBar(Engine::FramePhase::LateUpdate, [&shownPercent] {
