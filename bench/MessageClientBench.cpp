@@ -10,7 +10,7 @@
 
 #include "core/json/Json.h"
 #include "platform/scene/Engine.h"
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/MessageServerPeer.h"
 #include "tests/peers/TestInstall.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"

@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/LoopbackHttpServer.h"
+#include "services/servers/MessageServerPeer.h"
+#include "services/servers/SpeechSocketPeer.h"
 #include "tests/peers/RawConnection.h"
-#include "tests/peers/SpeechSocketPeer.h"
 
 namespace {
 

@@ -39,9 +39,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/ScreenPoint.h"
+#include "services/servers/SpeechSocketPeer.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/recognition/MainThreadScheduler.h"
-#include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TempFolder.h"
 
 using Lessons::ExerciseLaunch;

@@ -9,7 +9,7 @@ services_data=$2
 app_data=$3
 shift 3
 
-services=$build/sample/services/lumeno_services
+services=$build/services/local/lumeno_services
 app=$build/app/lumeno
 mkdir -p "$services_data" "$app_data"
 # The services write the options file anew once they listen (on the ports of their last start):

@@ -4,7 +4,7 @@
 
 #include "engine/extensions/CommonExtension.h"
 #include "platform/runtime/Log.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/CommonWebServerManagerTest.h"
 #include "web/ContentServerPicker.h"
 

@@ -18,7 +18,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/GameObject.h"
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/MessageServerPeer.h"
 #include "tests/peers/TestInstall.h"
 #include "web/FakeAccessTokenRefresherTest.h"
 #include "web/FakeAppControlTest.h"

@@ -7,7 +7,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/net/WebRequest.h"
 #include "platform/scene/Runtime.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/MessageServerTest.h"
 #include "web/messages/DataCollectionMessages.h"
 #include "web/messages/GlobalAuthMessages.h"

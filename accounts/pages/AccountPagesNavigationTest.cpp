@@ -1,7 +1,7 @@
 // The account page of the video apps, a missing answer on a page, back and the country-code
 // picker, and the Korean embedded edition's way back to its launcher.
 #include "accounts/pages/AccountPagesTest.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 TEST_F(AccountPagesTest, TheAccountPageOfTheVideoAppsShowsTheAccountKind) {
   OpenScene();

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/LoopbackHttpServer.h"
+#include "services/servers/MessageServerPeer.h"
 
 namespace {
 

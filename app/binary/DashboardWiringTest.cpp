@@ -57,7 +57,7 @@
 #include "platform/ui/RectTransform.h"
 #include "profiles_ui/profiles/ProfileSettingManager.h"
 #include "records/collection/LessonEventsBridge.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Button.h"
+#include "services/servers/SpeechSocketPeer.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/recognition/MainThreadScheduler.h"
-#include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::SequenceManager;

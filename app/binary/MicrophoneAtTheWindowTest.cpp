@@ -10,6 +10,8 @@
 #include "platform/device/Application.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/window/CaptureDevices.h"
+#include "services/servers/SentenceRecognizer.h"
+#include "services/servers/SpeechSocketPeer.h"
 #include "speech/recognition/EngineMicrophoneStreamer.h"
 #include "speech/recognition/EventStreamClient.h"
 #include "speech/recognition/MainThreadScheduler.h"
@@ -17,8 +19,6 @@
 #include "speech/recognition/MicrophoneStream.h"
 #include "speech/recognition/NativePcmEncoder.h"
 #include "speech/recognition/SpeechRecognizer.h"
-#include "tests/peers/SentenceRecognizer.h"
-#include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {

@@ -40,8 +40,8 @@
 #include "platform/window/DesktopPhotos.h"
 #include "platform/window/Window.h"
 #include "records/database/OfflineDataCollection.h"
+#include "services/servers/HandwritingServicePeer.h"
 #include "speech/handwriting/VeskHandwriting.h"
-#include "tests/peers/HandwritingServicePeer.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VazDashboard {

@@ -110,95 +110,107 @@ constexpr std::uint64_t kMaxTouchScriptBytes = 1ULL << 20;
 constexpr std::uint64_t kMaxMicrophoneBytes = 64ULL << 20;
 constexpr std::uint64_t kMaxSettingsBytes = 1ULL << 20;
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Everything the run writes, the first start's copies included, is listed as saved at its end.
-  auto started = std::filesystem::file_time_type::clock::now();
-  CLI::App cli{"Lumeno: the children's English-learning app, run on the embedded default."};
+// What the command line asks of the run.
+struct CommandLine {
   std::string data, untilScene, logLevel = "warning", screenshot, microphoneWav, versionUri,
-                                dataCollectionUri, cdnListUri;
+                                dataCollectionUri, cdnListUri, caFile, contentSettings, touchScript;
+  std::string tapAnFennix = "renewed";
   bool headless = false, realtime = false, window = false, sound = false;
   int frames = -1;
-  cli.add_option("--data", data, "Data folder (saved files, preferences, downloads)");
-  auto* headlessFlag =
-      cli.add_flag("--headless", headless, "Virtual clock, frames as fast as possible (default)");
-  cli.add_flag("--realtime", realtime, "Real time at the target frame rate")->excludes(headlessFlag);
-  cli.add_option("--frames", frames, "Stop after this many frames")
-      ->check(CLI::Range(0, std::numeric_limits<int>::max()));
-  cli.add_option("--version-uri", versionUri, "The version service's address (none: the embedded default)");
-  cli.add_option("--data-collection-uri", dataCollectionUri,
-                 "The data-collection endpoint used before a region");
-  cli.add_option("--cdn-list-uri", cdnListUri, "The content-server list's address");
   SubsystemWiring::Options wiring;
-  cli.add_option("--speech-uri", wiring.speechServiceUri,
+};
+
+// The command line's options, or none when the process ends here with `exitCode`: the help, an
+// option it does not take, or an input file that cannot be read.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode) {
+  CLI::App cli{"Lumeno: the children's English-learning app, run on the embedded default."};
+  CommandLine options;
+  cli.add_option("--data", options.data, "Data folder (saved files, preferences, downloads)");
+  auto* headlessFlag =
+      cli.add_flag("--headless", options.headless, "Virtual clock, frames as fast as possible (default)");
+  cli.add_flag("--realtime", options.realtime, "Real time at the target frame rate")->excludes(headlessFlag);
+  cli.add_option("--frames", options.frames, "Stop after this many frames")
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+  cli.add_option("--version-uri", options.versionUri,
+                 "The version service's address (none: the embedded default)");
+  cli.add_option("--data-collection-uri", options.dataCollectionUri,
+                 "The data-collection endpoint used before a region");
+  cli.add_option("--cdn-list-uri", options.cdnListUri, "The content-server list's address");
+  cli.add_option("--speech-uri", options.wiring.speechServiceUri,
                  "The speech-score service's base address (none: recordings are not uploaded)");
-  cli.add_option("--speech-socket-uri", wiring.speechSocketUri,
+  cli.add_option("--speech-socket-uri", options.wiring.speechSocketUri,
                  "The streaming speech recognizer (ws:// or wss://)");
-  cli.add_option("--report-service-uri", wiring.reportServiceUri,
+  cli.add_option("--report-service-uri", options.wiring.reportServiceUri,
                  "The handwriting and report service's address");
-  std::string caFile, contentSettings;
-  cli.add_option("--ca-file", caFile,
+  cli.add_option("--ca-file", options.caFile,
                  "A PEM file of certificates to trust besides the system's (services with a certificate of "
                  "their own)")
       ->check(CLI::ExistingFile);
-  cli.add_option("--content-settings", contentSettings,
+  cli.add_option("--content-settings", options.contentSettings,
                  "The content-bundle settings to build in: a JSON file of the settings asset (none: the "
                  "built-in ones)")
       ->check(CLI::ExistingFile);
-  cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
-  cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
+  cli.add_option("--until-scene", options.untilScene, "Stop once this scene is entered");
+  cli.add_option("--screenshot", options.screenshot, "Write a PNG of the screen at the end of the run");
   cli.add_option(
-         "--microphone", microphoneWav,
+         "--microphone", options.microphoneWav,
          "A WAV, Ogg or MP3 file the microphone hears (looped), in place of the desktop's microphones")
       ->check(CLI::ExistingFile);
-  cli.add_flag("--window", window,
+  cli.add_flag("--window", options.window,
                "Show the app in a window that takes the mouse and Escape (real time unless --headless)");
   cli.add_flag(
-      "--sound", sound,
+      "--sound", options.sound,
       "Play the app's sound on the sound device and hear the desktop's microphones (real time unless "
       "--headless)");
-  std::string touchScript;
-  cli.add_option("--touch-script", touchScript,
+  cli.add_option("--touch-script", options.touchScript,
                  "A text file of taps and drags on named objects, one a line: <frame> tap <object> | "
                  "<frame> drag <object> <dx> <dy> | <frame> type <object> <text> | <frame> wait <object> | "
                  "<frame> quit; with --window also as the desktop's own events: <frame> click <object> | "
                  "<frame> text <text> | <frame> key <Backspace|Tab|Return|KeypadEnter|Escape>")
       ->check(CLI::ExistingFile);
-  cli.add_option("--log-level", logLevel, "Console log level")
+  cli.add_option("--log-level", options.logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
-  std::string tapAnFennix = "renewed";
-  cli.add_option("--tap-an-fennix", tapAnFennix, "Which version the tap-the-character scenes hold")
+  cli.add_option("--tap-an-fennix", options.tapAnFennix, "Which version the tap-the-character scenes hold")
       ->check(CLI::IsMember({"renewed", "earlier"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
-    return cli.exit(e);
+    exitCode = cli.exit(e);
+    return std::nullopt;
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "%s\n%s", e.what(), cli.help().c_str());
-    return 2;
+    exitCode = 2;
+    return std::nullopt;
   }
   for (auto [option, path, maxBytes] :
-       {std::tuple{"touch script", &touchScript, kMaxTouchScriptBytes},
-        std::tuple{"microphone", &microphoneWav, kMaxMicrophoneBytes},
-        std::tuple{"CA file", &caFile, kMaxSettingsBytes},
-        std::tuple{"content settings", &contentSettings, kMaxSettingsBytes}}) {
+       {std::tuple{"touch script", &options.touchScript, kMaxTouchScriptBytes},
+        std::tuple{"microphone", &options.microphoneWav, kMaxMicrophoneBytes},
+        std::tuple{"CA file", &options.caFile, kMaxSettingsBytes},
+        std::tuple{"content settings", &options.contentSettings, kMaxSettingsBytes}}) {
     if (path->empty()) continue;
     if (std::string problem = InputFileProblem(*path, maxBytes); !problem.empty()) {
       std::fprintf(stderr, "lumeno: %s: %s\n", option, problem.c_str());
-      return 1;
+      exitCode = 1;
+      return std::nullopt;
     }
   }
-  Engine::Log::SetConsoleLevel(ParseLevel(logLevel));
-  TapanFennix::SetVariant(tapAnFennix == "earlier" ? TapanFennix::Variant::Earlier
-                                                   : TapanFennix::Variant::Renewed);
+  return options;
+}
+
+// The process before its first scene: the log, the data folder, the phone's plug-ins, the
+// microphone's file, the services' certificates and the content settings. False when one of them
+// fails (with the message written).
+bool ConfigureProcess(const CommandLine& options) {
+  Engine::Log::SetConsoleLevel(ParseLevel(options.logLevel));
+  TapanFennix::SetVariant(options.tapAnFennix == "earlier" ? TapanFennix::Variant::Earlier
+                                                           : TapanFennix::Variant::Renewed);
   try {
     Engine::ApplicationOptions app;
-    app.dataFolder = data;
+    app.dataFolder = options.data;
     Engine::Application::Configure(app);
   } catch (const Engine::IOException& e) {
     std::fprintf(stderr, "lumeno: %s\n", e.what());
-    return 1;
+    return false;
   }
   // Saved pictures go where the user keeps pictures; without that folder, to the default one.
   try {
@@ -214,43 +226,49 @@ int main(int argc, char** argv) {
   DebugViewer::RegisterTemplate();
   ShadowCreator::RegisterTemplate();
 
-  if (!microphoneWav.empty()) {
+  if (!options.microphoneWav.empty()) {
     try {
       Engine::Microphone::SetDevices(
-          {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(microphoneWav, true)}});
+          {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(options.microphoneWav, true)}});
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: microphone: %s\n", e.what());
-      return 1;
+      return false;
     }
   }
 
   // The services' own certificate, for every HTTPS request of the run.
-  if (!caFile.empty()) {
+  if (!options.caFile.empty()) {
     try {
-      Engine::WebRequest::SetExtraCaFile(caFile);
-      Engine::HttpTransfer::SetExtraCaFile(caFile);
+      Engine::WebRequest::SetExtraCaFile(options.caFile);
+      Engine::HttpTransfer::SetExtraCaFile(options.caFile);
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: CA file: %s\n", e.what());
-      return 1;
+      return false;
     }
   }
   // Settings given on the command line stand in for the built-in settings asset.
-  if (!contentSettings.empty()) {
-    Engine::Resources::Register("AssetbundleSettings",
-                                std::make_shared<Engine::TextAsset>(
-                                    "AssetbundleSettings", Engine::Files::ReadAllText(contentSettings)));
+  if (!options.contentSettings.empty()) {
+    Engine::Resources::Register(
+        "AssetbundleSettings",
+        std::make_shared<Engine::TextAsset>("AssetbundleSettings",
+                                            Engine::Files::ReadAllText(options.contentSettings)));
     if (!AssetBundleManager::ContentSettings::BuiltIn()) {
       std::fprintf(stderr, "lumeno: content settings: '%s' is not the settings asset's JSON\n",
-                   contentSettings.c_str());
-      return 1;
+                   options.contentSettings.c_str());
+      return false;
     }
   }
+  return true;
+}
 
+// The services' addresses, the scenes and the subsystems wired, and the first scene loaded.
+void StartApp(const CommandLine& options) {
   // Without a service address the app runs on its embedded default: no message server, the
   // master data packaged with the app.
-  bool online = !versionUri.empty();
+  bool online = !options.versionUri.empty();
   if (online)
-    WebServiceSettings::Configure({versionUri, dataCollectionUri, cdnListUri, /*allowPlainHttp=*/false});
+    WebServiceSettings::Configure(
+        {options.versionUri, options.dataCollectionUri, options.cdnListUri, /*allowPlainHttp=*/false});
   AppScenes::Root().useWebServer = online;
   AppScenes::Root().useWebMasterData = online;
   AppScenes::Root().forceOffline = !online;
@@ -259,6 +277,7 @@ int main(int argc, char** argv) {
   LessonEventsBridge::Connect();
   // Accounts, profiles, records, content and speech with their service addresses; content
   // bundles only with a service to fetch them from.
+  SubsystemWiring::Options wiring = options.wiring;
   wiring.contentBundles = online;
   SubsystemWiring::WireSubsystems(wiring);
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::TerminalBar() = true;
@@ -270,59 +289,111 @@ int main(int argc, char** argv) {
   });
   InstallQuitSignals();
   Engine::SceneManager::LoadScene(0);
+}
 
-  // A person watches and listens in real time; --headless keeps the virtual clock (tests).
-  if ((window || sound) && !headless) realtime = true;
+// What a person meets of the desktop: the window with its photo chooser, the speaker and the
+// microphones.
+struct Desktop {
   std::unique_ptr<Engine::Window> shown;
-  if (window) {
+  std::shared_ptr<Engine::DesktopPhotos> photos;
+  std::shared_ptr<Engine::SoundOutput> speaker;
+};
+
+// False when the window cannot be opened (with the message written).
+bool OpenDesktop(const CommandLine& options, Desktop& desktop) {
+  if (options.window) {
     try {
-      shown = std::make_unique<Engine::Window>();
-      std::printf("window: %dx%d, renderer: %s\n", shown->size().x, shown->size().y,
-                  shown->renderer().c_str());
+      desktop.shown = std::make_unique<Engine::Window>();
+      std::printf("window: %dx%d, renderer: %s\n", desktop.shown->size().x, desktop.shown->size().y,
+                  desktop.shown->renderer().c_str());
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: %s\n", e.what());
-      return 1;
+      return false;
     }
   }
   // At the window the phone's album and camera are the desktop's file chooser, the files dropped
   // on the window and the camera.
-  std::shared_ptr<Engine::DesktopPhotos> photos;
-  if (shown) {
+  if (desktop.shown) {
     Engine::DesktopPhotoOptions photoOptions;
     photoOptions.outputFolder = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "Photos";
-    photos = std::make_shared<Engine::DesktopPhotos>(std::move(photoOptions));
+    auto photos = std::make_shared<Engine::DesktopPhotos>(std::move(photoOptions));
+    desktop.photos = photos;
     Engine::PhotoGallery::SetSource(photos);
-    shown->SetDropHandler([photos](const std::string& path) { photos->Drop(path); });
+    desktop.shown->SetDropHandler([photos](const std::string& path) { photos->Drop(path); });
   }
-  std::shared_ptr<Engine::SoundOutput> speaker = sound ? Engine::SoundOutput::Open() : nullptr;
-  if (speaker) Engine::AudioSystem::SetOutput(speaker);
+  desktop.speaker = options.sound ? Engine::SoundOutput::Open() : nullptr;
+  if (desktop.speaker) Engine::AudioSystem::SetOutput(desktop.speaker);
   // With sound on, the desktop's capture devices are the microphone (unless a file stands in).
-  if (sound && microphoneWav.empty()) Engine::CaptureDevices::Install();
+  if (options.sound && options.microphoneWav.empty()) Engine::CaptureDevices::Install();
+  return true;
+}
 
-  std::optional<TouchScript> script;
-  if (!touchScript.empty()) {
-    std::string error;
+// Plays the touch script of `path` in `script`, where it stays for the run (its frame hook holds
+// the script's address). False when it does not parse (with the message written).
+bool PlayTouchScript(const std::string& path, Engine::Window* window, std::optional<TouchScript>& script) {
+  std::string error;
+  try {
+    script = TouchScript::Parse(Engine::Files::ReadAllText(path), error);
+  } catch (const Engine::Exception& e) {
+    error = e.what();
+  }
+  if (!script) {
+    std::fprintf(stderr, "lumeno: touch script: %s\n", error.c_str());
+    return false;
+  }
+  // With a window, the script's clicks, typing and keys are the desktop's own events.
+  if (window) {
+    script->SetDesktop({[window](Engine::Vector2 at) { window->PushClick(at); },
+                        [window](const std::string& text) { window->PushText(text); },
+                        [window](Engine::KeyCode key) { window->PushKey(key); }});
+  }
+  script->Play([](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  return true;
+}
+
+// The end of the run: the stores saved as at a quit, the devices closed, the screenshot written
+// and what the run wrote listed. The process's exit code.
+int FinishRun(const std::string& screenshot, Desktop& desktop, std::filesystem::file_time_type started) {
+  // What the run wrote: the stores are flushed first, as at a quit.
+  if (auto* app = AppManager::Instance()) app->SaveForShutdown();
+  Engine::AudioSystem::SetOutput(nullptr);
+  Engine::Microphone::SetDevices({});
+  desktop.speaker.reset();
+  desktop.shown.reset();
+  // A chooser still open is closed.
+  Engine::PhotoGallery::SetSource(nullptr);
+  desktop.photos.reset();
+  if (!screenshot.empty()) {
     try {
-      script = TouchScript::Parse(Engine::Files::ReadAllText(touchScript), error);
+      // Written here rather than through CaptureScreenshot, which only logs a failure.
+      Engine::Files::WriteAllBytes(screenshot,
+                                   Engine::ScreenCapture::CaptureScreenshotAsTexture()->EncodeToPNG());
+      std::printf("saved: %s\n", screenshot.c_str());
     } catch (const Engine::Exception& e) {
-      error = e.what();
-    }
-    if (!script) {
-      std::fprintf(stderr, "lumeno: touch script: %s\n", error.c_str());
+      std::fprintf(stderr, "lumeno: screenshot: %s\n", e.what());
       return 1;
     }
-    // With a window, the script's clicks, typing and keys are the desktop's own events.
-    if (shown) {
-      Engine::Window* window = shown.get();
-      script->SetDesktop({[window](Engine::Vector2 at) { window->PushClick(at); },
-                          [window](const std::string& text) { window->PushText(text); },
-                          [window](Engine::KeyCode key) { window->PushKey(key); }});
-    }
-    script->Play([](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
   }
+  for (const auto& file : SavedSince(Engine::Application::PersistentDataPath(), started))
+    std::printf("saved: %s\n", file.c_str());
+  return Engine::Application::ExitCode();
+}
+
+// The run from the first scene to the end of the frame loop; the process's exit code.
+int Run(const CommandLine& options, std::filesystem::file_time_type started) {
+  if (!ConfigureProcess(options)) return 1;
+  StartApp(options);
+
+  // A person watches and listens in real time; --headless keeps the virtual clock (tests).
+  bool realtime = options.realtime || ((options.window || options.sound) && !options.headless);
+  Desktop desktop;
+  if (!OpenDesktop(options, desktop)) return 1;
+  std::optional<TouchScript> script;
+  if (!options.touchScript.empty() && !PlayTouchScript(options.touchScript, desktop.shown.get(), script))
+    return 1;
   // The loading scene's bar, as a bar on the terminal whenever it moves.
   int shownPercent = -1;
   Engine::ScopedHook loadingBar(Engine::FramePhase::LateUpdate, [&shownPercent] {
@@ -349,37 +420,26 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::duration<float>(Engine::Time::unscaledDeltaTime()));
     });
 
-  Engine::RunOptions options;
-  options.realtime = realtime;
-  options.maxFrames = frames;
-  options.untilScene = untilScene;
-  options.stopWhen = [] { return quitSignal != 0 || Engine::Application::IsQuitRequested(); };
-  Engine::Runtime::Run(options);
+  Engine::RunOptions run;
+  run.realtime = realtime;
+  run.maxFrames = options.frames;
+  run.untilScene = options.untilScene;
+  run.stopWhen = [] { return quitSignal != 0 || Engine::Application::IsQuitRequested(); };
+  Engine::Runtime::Run(run);
   if (quitSignal != 0) {
     std::printf("quit: %s\n", quitSignal == SIGINT ? "SIGINT" : "SIGTERM");
     std::fflush(stdout);
   }
-  // What the run wrote: the stores are flushed first, as at a quit.
-  if (auto* app = AppManager::Instance()) app->SaveForShutdown();
-  Engine::AudioSystem::SetOutput(nullptr);
-  Engine::Microphone::SetDevices({});
-  speaker.reset();
-  shown.reset();
-  // A chooser still open is closed.
-  Engine::PhotoGallery::SetSource(nullptr);
-  photos.reset();
-  if (!screenshot.empty()) {
-    try {
-      // Written here rather than through CaptureScreenshot, which only logs a failure.
-      Engine::Files::WriteAllBytes(screenshot,
-                                   Engine::ScreenCapture::CaptureScreenshotAsTexture()->EncodeToPNG());
-      std::printf("saved: %s\n", screenshot.c_str());
-    } catch (const Engine::Exception& e) {
-      std::fprintf(stderr, "lumeno: screenshot: %s\n", e.what());
-      return 1;
-    }
-  }
-  for (const auto& file : SavedSince(Engine::Application::PersistentDataPath(), started))
-    std::printf("saved: %s\n", file.c_str());
-  return Engine::Application::ExitCode();
+  return FinishRun(options.screenshot, desktop, started);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Everything the run writes, the first start's copies included, is listed as saved at its end.
+  auto started = std::filesystem::file_time_type::clock::now();
+  int exitCode = 0;
+  std::optional<CommandLine> options = ParseCommandLine(argc, argv, exitCode);
+  if (!options) return exitCode;
+  return Run(*options, started);
 }

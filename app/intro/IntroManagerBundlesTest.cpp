@@ -9,7 +9,7 @@
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/DownloadLogManager.h"
 #include "platform/device/Files.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace {
 

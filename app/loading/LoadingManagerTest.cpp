@@ -9,7 +9,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/MessageServerPeer.h"
 #include "tests/peers/TestInstall.h"
 #include "web/WebServiceSettings.h"
 

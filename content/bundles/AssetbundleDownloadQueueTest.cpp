@@ -4,7 +4,7 @@
 
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/ContentServerTest.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace {
 

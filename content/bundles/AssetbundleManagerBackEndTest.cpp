@@ -16,7 +16,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Runtime.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace {
 

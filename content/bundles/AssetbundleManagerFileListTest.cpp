@@ -11,7 +11,7 @@
 #include "content/bundles/AssetbundleSettings.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace {
 

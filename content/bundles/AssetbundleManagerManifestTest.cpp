@@ -13,8 +13,8 @@
 #include "platform/assets/BundleBuilder.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/JsonText.h"
-#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "content/bundles/AssetbundleManagerTest.h"
 #include "platform/runtime/Log.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/JsonText.h"
-#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "content/bundles/AssetbundleManagerTest.h"
 #include "content/bundles/DeviceStorage.h"
 #include "platform/device/Files.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace {
 

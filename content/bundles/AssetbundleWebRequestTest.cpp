@@ -10,7 +10,7 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/WorldTest.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {

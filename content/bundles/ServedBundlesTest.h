@@ -14,7 +14,7 @@
 #include "platform/assets/BundleBuilder.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Md5.h"
-#include "tests/peers/BundleServerPeer.h"
+#include "services/servers/BundleServerPeer.h"
 
 class ServedBundles {
  protected:

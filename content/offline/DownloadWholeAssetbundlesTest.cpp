@@ -22,7 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "records/hooks/RecordStampSource.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/FakeAppControlTest.h"
 #include "web/FakeSignedInTest.h"
 

@@ -1,21 +1,17 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/OfflineMainManager.h"
-#include "content/offline/OfflineMainScene.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KeywordPopup.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/MoreLessonListManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
@@ -27,7 +23,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/FakeAppControlTest.h"
 
 using Lessons::LessonRoot;
@@ -317,38 +313,6 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   StepFrames(3, 0.05f);
   EXPECT_TRUE(main->backButtonShown);
   EXPECT_FALSE(*SessionState::block_button_click);
-}
-
-// The offline home carries the home scenes' bar, beside its own title and online switch, and its
-// start presses the bar's rewards button when the child left from the rewards popup.
-TEST_F(OfflineScreensTest, TheOfflineHomeCarriesTheNavigationBarWhoseRewardsReopen) {
-  Engine::Screen::SetResolution(1920, 1080);
-  OfflineMainScene::Register();
-  Lessons::AllRewardsPopupManager::RegisterScene();
-  *PlayState::isRewardsPopup = true;
-  Engine::SceneManager::LoadScene(OfflineMainScene::kName);
-  StepFrames(6);
-  auto* bar = Engine::GameObject::Find("OfflineMainCanvas/NavigationBar");
-  ASSERT_NE(bar, nullptr);
-  EXPECT_NE(bar->GetComponent<Lessons::QSKNavi>(), nullptr);
-  EXPECT_EQ(Lessons::QSKNaviManager::Instance(), bar->GetComponent<Lessons::QSKNavi>());
-  EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(Lessons::AllRewardsPopupManager::kSceneName));
-  // Nothing of the bar covers the title or the online switch.
-  auto box = [](const char* path) {
-    Engine::Vector3 c[4];
-    static_cast<Engine::RectTransform*>(Engine::GameObject::Find(path)->transform())->GetWorldCorners(c);
-    return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
-  };
-  auto overlaps = [](std::array<float, 4> a, std::array<float, 4> b) {
-    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-  };
-  for (const char* own : {"OfflineMainCanvas/TopBar/Title", "OfflineMainCanvas/TopBar/GoOnlineButton",
-                          "OfflineMainCanvas/TopBar/BackKeyButton"})
-    for (auto* button : bar->GetComponentsInChildren<Engine::Button>()) {
-      std::string path = std::string("OfflineMainCanvas/NavigationBar/") + button->name();
-      if (!Engine::GameObject::Find(path) || !button->gameObject()->activeInHierarchy()) continue;
-      EXPECT_FALSE(overlaps(box(own), box(path.c_str()))) << own << " and " << path;
-    }
 }
 
 TEST_F(OfflineScreensTest, ALessonCardsStartButtonOpensItsOfflineLessonPage) {

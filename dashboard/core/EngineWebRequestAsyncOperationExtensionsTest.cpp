@@ -4,7 +4,7 @@
 
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneTest.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/TestInstall.h"
 

@@ -53,8 +53,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "records/database/OfflineDataCollection.h"
+#include "services/servers/HandwritingServicePeer.h"
 #include "speech/handwriting/VeskHandwriting.h"
-#include "tests/peers/HandwritingServicePeer.h"
 
 namespace VazDashboard {
 namespace {

@@ -10,7 +10,7 @@
 #include "dashboard/root/CompositionRoot.h"
 #include "dashboard/root/Dashboard.h"
 #include "platform/runtime/DateTime.h"
-#include "tests/peers/HandwritingServicePeer.h"
+#include "services/servers/HandwritingServicePeer.h"
 
 namespace Engine {
 class Component;

@@ -60,9 +60,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "records/database/OfflineDataCollection.h"
+#include "services/servers/HandwritingServicePeer.h"
 #include "speech/handwriting/VeskHandwriting.h"
 #include "speech/handwriting/WritingScore.h"
-#include "tests/peers/HandwritingServicePeer.h"
 
 namespace VazDashboard {
 namespace {

@@ -48,9 +48,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "records/database/OfflineDataCollection.h"
+#include "services/servers/SpeechServicePeer.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/VeskSpeech.h"
-#include "tests/peers/SpeechServicePeer.h"
 
 namespace VazDashboard {
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/device/Files.h"
 #include "platform/scene/GameObject.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/ContentServerPeer.h"
-#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace Engine {
 namespace {

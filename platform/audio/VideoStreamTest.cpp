@@ -6,7 +6,7 @@
 
 #include "platform/audio/VideoTestKitTest.h"
 #include "platform/net/WebRequest.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace Engine {
 namespace {

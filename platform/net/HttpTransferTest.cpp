@@ -11,8 +11,8 @@
 #include "platform/net/Uri.h"
 #include "platform/net/WebRequest.h"
 #include "platform/scene/WorldTest.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/KeepAlivePeer.h"
-#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/WorldTest.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/runtime/Errors.h"
-#include "tests/peers/WebSocketPeer.h"
+#include "services/servers/WebSocketPeer.h"
 
 namespace Engine {
 namespace {
@@ -189,7 +189,7 @@ TEST(WebSocketTest, SecureSocketVerifiesTheCertificateAndSendsTheServerName) {
     bool opens;
   };
   std::string trusted = peer.Certificate().certificatePem;
-  std::string other = Peers::TestCertificate::Make().certificatePem;
+  std::string other = Peers::SelfSignedCertificate::Make().certificatePem;
   for (const auto& c : {Case{"localhost", trusted, true}, Case{"127.0.0.1", trusted, true},
                         Case{"localhost", other, false}}) {
     WebSocketOptions options;

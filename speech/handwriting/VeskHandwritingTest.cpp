@@ -9,9 +9,9 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/WorldTest.h"
+#include "services/servers/HandwritingServicePeer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "speech/handwriting/HandwritingException.h"
-#include "tests/peers/HandwritingServicePeer.h"
-#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/TempFolder.h"
 

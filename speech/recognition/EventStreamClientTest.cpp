@@ -7,13 +7,13 @@
 #include <future>
 
 #include "core/json/Json.h"
+#include "services/servers/SpeechSocketPeer.h"
+#include "services/servers/WebSocketPeer.h"
 #include "speech/recognition/AmazonTranscribeException.h"
 #include "speech/recognition/NativePcmEncoder.h"
 #include "speech/recognition/StubEventStreamClient.h"
 #include "tests/peers/RefusedPort.h"
-#include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TempFolder.h"
-#include "tests/peers/WebSocketPeer.h"
 
 namespace VeskSpeechModule::SpeechRecognition {
 namespace {

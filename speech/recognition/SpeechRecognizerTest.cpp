@@ -12,6 +12,7 @@
 #include "platform/audio/Microphone.h"
 #include "platform/device/Files.h"
 #include "platform/scene/WorldTest.h"
+#include "services/servers/SpeechSocketPeer.h"
 #include "speech/recognition/BasicPcmEncoder.h"
 #include "speech/recognition/EngineMicrophone.h"
 #include "speech/recognition/EventStreamClient.h"
@@ -21,7 +22,6 @@
 #include "speech/recognition/NativePcmEncoder.h"
 #include "speech/recognition/StubEventStreamClient.h"
 #include "tests/peers/RefusedPort.h"
-#include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VeskSpeechModule::SpeechRecognition {

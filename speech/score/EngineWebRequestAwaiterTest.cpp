@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/scene/WorldTest.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace VeskSpeechModule {
 namespace {

@@ -10,12 +10,12 @@
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/WorldTest.h"
+#include "services/servers/LoopbackHttpServer.h"
+#include "services/servers/SpeechServicePeer.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/GroovyMp3Decoder.h"
 #include "speech/score/GroovyMp3Encoder.h"
-#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
-#include "tests/peers/SpeechServicePeer.h"
 
 namespace VeskSpeechModule {
 namespace {

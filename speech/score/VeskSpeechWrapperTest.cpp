@@ -9,9 +9,9 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldTest.h"
+#include "services/servers/SpeechServicePeer.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/SpeechCredentials.h"
-#include "tests/peers/SpeechServicePeer.h"
 #include "web/FakeAccessTokenRefresherTest.h"
 #include "web/FakeSignedInTest.h"
 

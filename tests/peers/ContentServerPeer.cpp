@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 
 namespace Peers {
 

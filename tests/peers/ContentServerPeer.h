@@ -12,7 +12,7 @@
 #include <string_view>
 
 // The HTTP server stays out of this header; a test that calls Server() includes
-// tests/peers/LoopbackHttpServer.h.
+// services/servers/LoopbackHttpServer.h.
 namespace httplib {
 struct Request;
 struct Response;

@@ -39,7 +39,7 @@
 #include <vector>
 
 // The HTTP server stays out of this header; a test that calls Server() includes
-// tests/peers/LoopbackHttpServer.h.
+// services/servers/LoopbackHttpServer.h.
 namespace httplib {
 struct Request;
 struct Response;

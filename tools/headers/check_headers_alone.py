@@ -19,7 +19,7 @@ import sys
 # product.
 PRODUCT = ["platform", "core", "engine", "web", "masterdata", "appbase", "lessons", "records",
            "accounts", "content", "speech", "dashboard", "script", "activities", "books",
-           "profiles_ui", "app", "sample/services"]
+           "profiles_ui", "app", "services"]
 
 
 def is_test_header(path):

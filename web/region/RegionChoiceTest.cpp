@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/WebServerManager.h"
 #include "web/region/RegionChoiceTest.h"
 

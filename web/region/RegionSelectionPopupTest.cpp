@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/scene/SceneManager.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/MessageServerTest.h"
 #include "web/region/ScrollingRegioinSelection.h"
 

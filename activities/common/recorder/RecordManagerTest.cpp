@@ -15,7 +15,7 @@
 #include "platform/device/Toast.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
-#include "tests/peers/SentenceRecognizer.h"
+#include "services/servers/SentenceRecognizer.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Speaking {

@@ -11,7 +11,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/scene/Runtime.h"
-#include "tests/peers/HandwritingServicePeer.h"
+#include "services/servers/HandwritingServicePeer.h"
 
 namespace TraceTest {
 

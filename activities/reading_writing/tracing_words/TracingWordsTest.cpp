@@ -31,7 +31,7 @@
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "tests/peers/HandwritingServicePeer.h"
+#include "services/servers/HandwritingServicePeer.h"
 #include "tests/peers/TempFolder.h"
 #include "tests/peers/TestInstall.h"
 

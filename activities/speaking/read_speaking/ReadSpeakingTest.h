@@ -27,7 +27,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
-#include "tests/peers/MessageServerPeer.h"
+#include "services/servers/MessageServerPeer.h"
 #include "web/FakeAppControlTest.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"

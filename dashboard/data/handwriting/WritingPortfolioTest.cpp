@@ -11,8 +11,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/net/HttpTransfer.h"
+#include "services/servers/HandwritingServicePeer.h"
 #include "speech/handwriting/VeskHandwriting.h"
-#include "tests/peers/HandwritingServicePeer.h"
 
 namespace VazDashboard::Repository::WritingPortfolio {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Errors.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "web/rest/api/RestPeerTest.h"
 #include "web/rest/api/WebAPIError.h"
 

@@ -7,7 +7,7 @@
 #include "core/io/LoggerTest.h"
 #include "core/json/Json.h"
 #include "platform/device/Files.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/TempFolder.h"
 #include "web/rest/api/RestPeerTest.h"

@@ -11,7 +11,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
-#include "tests/peers/LoopbackHttpServer.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/RestPeer.h"
 #include "web/rest/connectivity/ConnectivityProbeTest.h"
 #include "web/rest/connectivity/EngineNetworkReachability.h"

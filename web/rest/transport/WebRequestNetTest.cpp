@@ -8,8 +8,8 @@
 
 #include "platform/net/WebRequest.h"
 #include "platform/scene/WorldTest.h"
+#include "services/servers/LoopbackHttpServer.h"
 #include "tests/peers/JsonText.h"
-#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/RestPeer.h"
 #include "tests/peers/TempFolder.h"
