@@ -30,7 +30,7 @@ enum class StageCamera {
 // What the stage holds and in which order it is made.
 struct StageOptions {
   // The manager's object; no manager's object when empty.
-  std::string manager;
+  std::string manager{};
   StageCamera camera = StageCamera::None;
   // The canvas made before the manager's object rather than after it.
   bool canvasFirst = false;
@@ -38,7 +38,7 @@ struct StageOptions {
   // The canvas too waits inactive until the stage is activated, and wakes before the manager.
   bool canvasWaits = false;
   // The sky picture over the layout, tinted so; no sky when empty.
-  std::optional<Engine::Color> sky;
+  std::optional<Engine::Color> sky{};
   std::string skyName = "Sky";
   // A "Fit" rect of a full-HD screen, shrunk to the canvas by its height or, on a squarer screen,
   // by its width, so that what is laid out on it stays whole in sight.
