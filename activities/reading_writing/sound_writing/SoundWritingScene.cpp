@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sound_writing/SoundWritingManager.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
@@ -499,38 +500,21 @@ Common::Cursor* Hand(Transform* root) {
 }
 
 void Build(Engine::Scene) {
-  // One world unit a canvas pixel, so the board's drawing sees the overlay canvas's points.
-  const float w = static_cast<float>(Engine::Screen::width()),
-              h = static_cast<float>(Engine::Screen::height());
-  Kit::OrthographicCamera({w / 2, h / 2, -10}, h / 2);
-
-  auto* managerObject = GameObject::Create("SoundWritingManager");
-  managerObject->SetActive(false);
-  auto* manager = managerObject->AddComponent<SoundWritingManager>();
+  // One world unit a canvas pixel, so the board's drawing sees the overlay canvas's points. The
+  // islands and the keyboard are laid out on a full-HD screen fitted to the canvas, so that no
+  // island reaches the corners.
+  auto stage = Kit::BuildStage<SoundWritingManager>(
+      {.manager = "SoundWritingManager", .camera = Kit::StageCamera::Pixel, .sky = kSky, .fit = true});
+  auto* manager = stage.manager;
   manager->exerciseID = 10001;  // the row it plays when started on its own
-
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* sky = Kit::Image("Sky", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize);
-  sky->raycastTarget = false;
-  Theme::SetDayScene(sky, kSky);
-  // The islands and the keyboard are laid out on a full-HD screen: shrink them to fit the canvas,
-  // by its height or, on a squarer screen, by its width, so that no island reaches the corners.
-  auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
-  const Engine::Vector2 units = Kit::ScreenInUnits();
-  const float share = std::min(units.y / 1080, units.x / 1920);
-  fit->SetLocalScale({share, share, 1});
-  manager->backButton = Kit::BackButton(root);
-  manager->countingUI = Kit::Gauge(root);
-  BuildIslands(manager, fit, units.y / 2 / share);
-  auto* cursor = Hand(root);
-  BuildKeyboard(manager, fit, cursor);
-  BuildBoard(manager, root, cursor);
-  // The back button and the gauge stay above the climbing islands.
-  manager->backButton->transform()->SetAsLastSibling();
-  manager->countingUI->transform()->SetAsLastSibling();
-  cursor->transform()->SetAsLastSibling();
-  managerObject->SetActive(true);
+  manager->backButton = stage.backButton;
+  manager->countingUI = stage.gauge;
+  BuildIslands(manager, stage.fit, Kit::ScreenInUnits().y / 2 / stage.share);
+  auto* cursor = Hand(stage.root);
+  BuildKeyboard(manager, stage.fit, cursor);
+  BuildBoard(manager, stage.root, cursor);
+  // The back button and the gauge stay above the climbing islands, the hand above them.
+  stage.Activate({cursor->transform()});
 }
 
 }  // namespace
