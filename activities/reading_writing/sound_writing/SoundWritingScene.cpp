@@ -257,20 +257,8 @@ Engine::Image* KivoPicture(std::string name, Transform* parent, Theme::Character
   return image;
 }
 
-// `visibleTop`: the panel's height that the screen's top edge shows at the start.
-void BuildIslands(SoundWritingManager* manager, Transform* root, float visibleTop) {
-  auto* rect = Kit::Rect("Depth01", root, {}, {1920, 1080});
-  auto* depth = rect->gameObject()->AddComponent<SoundWritingDepth01>();
-  // Kivo's ground at the foot of the column, whole above the screen's foot, and the goal above the
-  // last island, wholly beyond the screen's top until the climbs bring it down.
-  const Vector2 start{0, -260};
-  const Vector2 ground{560, 200};
-  Island("StartLand", rect, {start.x, start.y - kKivoSize.y / 2 - kSurface * ground.y / kIslandSize.y},
-         ground);
-  const Vector2 goal{kLandX * SideOf(3), std::max(LandAt(3).y + 120, visibleTop + kIslandSize.y / 2 + 10)};
-  auto* goalLand = Island("GoalLand", rect, goal);
-  Picture("Flag", goalLand->transform(), {110 * SideOf(3), kSurface + 90}, {120, 200}, FlagSprite());
-  for (int i = 0; i < 3; ++i) depth->wordLands.push_back(Land(i, rect));
+// Kivo at the column's foot, in its greeting and its cheering pictures, on its shadow.
+SoundWritingKivo* BuildKivo(Transform* rect, Vector2 start) {
   auto* kivoRect = Kit::Rect("Kivo", rect, start, kKivoSize);
   auto* kivo = kivoRect->gameObject()->AddComponent<SoundWritingKivo>();
   auto* shadow = Kit::Image("shadow", kivoRect, {0, -kKivoSize.y / 2 + 4}, {130, 26});
@@ -286,7 +274,24 @@ void BuildIslands(SoundWritingManager* manager, Transform* root, float visibleTo
   kivo->shadow = shadow->gameObject();
   kivo->mainAnimator = main->GetComponent<Engine::Animator>();
   kivo->happyAnimator = happy->GetComponent<Engine::Animator>();
-  depth->kivo = kivo;
+  return kivo;
+}
+
+// `visibleTop`: the panel's height that the screen's top edge shows at the start.
+void BuildIslands(SoundWritingManager* manager, Transform* root, float visibleTop) {
+  auto* rect = Kit::Rect("Depth01", root, {}, {1920, 1080});
+  auto* depth = rect->gameObject()->AddComponent<SoundWritingDepth01>();
+  // Kivo's ground at the foot of the column, whole above the screen's foot, and the goal above the
+  // last island, wholly beyond the screen's top until the climbs bring it down.
+  const Vector2 start{0, -260};
+  const Vector2 ground{560, 200};
+  Island("StartLand", rect, {start.x, start.y - kKivoSize.y / 2 - kSurface * ground.y / kIslandSize.y},
+         ground);
+  const Vector2 goal{kLandX * SideOf(3), std::max(LandAt(3).y + 120, visibleTop + kIslandSize.y / 2 + 10)};
+  auto* goalLand = Island("GoalLand", rect, goal);
+  Picture("Flag", goalLand->transform(), {110 * SideOf(3), kSurface + 90}, {120, 200}, FlagSprite());
+  for (int i = 0; i < 3; ++i) depth->wordLands.push_back(Land(i, rect));
+  depth->kivo = BuildKivo(rect, start);
   // One jump onto each island, then the final jump from the last one to the goal.
   Vector2 from = start;
   for (int i = 0; i <= 3; ++i) {
