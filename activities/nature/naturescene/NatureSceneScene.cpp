@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/nature/naturescene/SceneGameManager.h"
 #include "engine/widgets/PixelPainter.h"
@@ -295,16 +296,12 @@ void BuildTemplates(SceneCharacterController* c, Engine::Transform* root) {
   c->carObj = car->gameObject();
 }
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<SceneGameManager>();
-  // The view covers the screen, in the canvas's units.
-  auto [w, h] = Kit::ScreenInUnits();
+// Where Kivo stops to speak, on the path along the bottom of a screen of `units`.
+Engine::Vector2 KivoStop(Engine::Vector2 units) { return {-0.25f * units.x + 60, -0.5f * units.y + 140}; }
 
-  // The scenery scrolls past behind the screen's window, which clips it to the screen.
+// The scenery that scrolls past behind the screen's window.
+void BuildView(SceneGameManager* m, Engine::Transform* root, float w, float h) {
+  // The window clips the scenery to the screen.
   auto* window = Kit::Rect("ViewWindow", root, {}, {w, h});
   window->gameObject()->AddComponent<Engine::RectMask2D>();
   auto* view = Kit::Rect("BackView", window, {}, {w, h});
@@ -326,20 +323,25 @@ void BuildScene(Engine::Scene) {
   }
   m->backView = view;
   m->background = background;
+}
 
+void BuildMascot(SceneGameManager* m, Engine::Transform* root, float w, float h) {
   // The mascot, made when the row says how it travels, stands on the path along the bottom.
   auto* mascot = Kit::Rect("CharController", root, {}, {w, h});
   auto* controller = mascot->gameObject()->AddComponent<SceneCharacterController>();
   BuildTemplates(controller, root);
-  float y = -0.5f * h + 140;
+  const float y = -0.5f * h + 140;
   // Kivo waits wholly in sight at the left edge from the first second, walks in to speak, and at
   // the end walks off the right edge.
   constexpr float kKivoHalfWidth = 165 * 0.5f, kEdgeGap = 20;
-  const float stop = -0.25f * w + 60;
-  controller->movePoints = {{-0.5f * w + kKivoHalfWidth + kEdgeGap, y}, {stop, y}, {0.5f * w + 180, y}};
+  controller->movePoints = {
+      {-0.5f * w + kKivoHalfWidth + kEdgeGap, y}, {KivoStop({w, h}).x, y}, {0.5f * w + 180, y}};
   m->charController = controller;
+}
 
-  auto* bubble = Kit::Image("Bubble", root, {stop + 150, y + 180}, {420, 120});
+// Kivo's speech bubble, above where it stops.
+void BuildBubble(SceneGameManager* m, Engine::Transform* root, Engine::Vector2 stop) {
+  auto* bubble = Kit::Image("Bubble", root, {stop.x + 150, stop.y + 180}, {420, 120});
   bubble->raycastTarget = false;
   Theme::SetProp(bubble, Theme::Prop::Card, {0.45f, 0.7f, 0.95f, 1});
   auto* bubbleText = Kit::Text("Text", bubble->transform(), {}, {380, 100});
@@ -349,7 +351,9 @@ void BuildScene(Engine::Scene) {
                         {"hide", 0.3f, "", Kit::ClipFade::Out},
                         {"hidden", 0.01f, "", Kit::ClipFade::Out}});
   m->bubbleBox = bubble->gameObject()->AddComponent<SceneBubbleBox>();
+}
 
+void BuildPhoto(SceneGameManager* m, Engine::Transform* root, float w, float h) {
   // The snapshot: a flash over the thing, fading out.
   auto* photo = Kit::Rect("Photo", root, {}, {w, h});
   auto* flash = Kit::Image("photo_1", photo, {}, {220, 220});
@@ -359,7 +363,10 @@ void BuildScene(Engine::Scene) {
   shot->photoAnim =
       Kit::TriggerAnimator(photo->gameObject(), "Photo", {{"take", 1.2f, "", Kit::ClipFade::Out}});
   m->photo = shot;
+}
 
+// The frame that shows the thing's picture and word.
+void BuildFrame(SceneGameManager* m, Engine::Transform* root) {
   auto* frame = Kit::Image("Frame", root, {}, {300, 340});
   frame->raycastTarget = false;
   Theme::SetProp(frame, Theme::Prop::Frame, {0.75f, 0.5f, 0.3f, 1});
@@ -369,7 +376,9 @@ void BuildScene(Engine::Scene) {
   m->frameText = Kit::Text("keyword", frame->transform(), {0, -135}, {280, 50});
   m->frameText->SetFontSize(40);
   m->frameText->gameObject()->AddComponent<SceneTextOutline>();
+}
 
+void BuildAlbumAndHand(SceneGameManager* m, Engine::Transform* root, float h) {
   // The album strip: its places to fill show from the start, each photo fills the next.
   auto* album = Kit::Image("Collector", root, {0, 0.5f * h - 80}, {376, 120});
   album->raycastTarget = false;
@@ -378,8 +387,23 @@ void BuildScene(Engine::Scene) {
   auto* hand = Kit::HandImage("TutoHand", root, {}, {70, 70});
   hand->preserveAspect = true;
   m->tutoHand = hand->rectTransform();
-  m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+}
+
+void BuildScene(Engine::Scene) {
+  auto stage =
+      Kit::BuildStage<SceneGameManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  // The view covers the screen, in the canvas's units.
+  auto [w, h] = Kit::ScreenInUnits();
+  BuildView(m, root, w, h);
+  BuildMascot(m, root, w, h);
+  BuildBubble(m, root, KivoStop({w, h}));
+  BuildPhoto(m, root, w, h);
+  BuildFrame(m, root);
+  BuildAlbumAndHand(m, root, h);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 }  // namespace
 

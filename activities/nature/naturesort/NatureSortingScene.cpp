@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/nature/naturesort/NatureSortingGameManager.h"
 #include "engine/widgets/ThemeIcons.h"
@@ -57,79 +58,82 @@ Engine::Animator* BobAnimator(Engine::GameObject* boat, Engine::Vector2 rest) {
 }
 }  // namespace
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<LineDataCollection>();
-  auto* m = managerObject->AddComponent<NatureSortingGameManager>();
-
-  for (int k = 0; k < 2; ++k) {
-    auto* image =
-        Kit::Image(k == 0 ? "IslandLeft" : "IslandRight", root, {k == 0 ? -240.0f : 240.0f, 90}, {380, 200});
-    // The island's square picture keeps its shape within the wider box that takes the drops.
-    image->preserveAspect = true;
-    auto* island = image->gameObject()->AddComponent<NatureSortingIsland>();
-    island->side = k == 0 ? NatureSortingIsland::Side::LEFT : NatureSortingIsland::Side::RIGHT;
-    island->image = image;
-    // The island's word on a plate above it, so that it reads over the sky.
-    auto* plate = Kit::Image("KeywordPlate", image->transform(), {0, 125}, {230, 80});
-    plate->raycastTarget = false;
-    Theme::SetProp(plate, Theme::Prop::Plate, {0.55f, 0.78f, 0.45f, 1});
-    island->label = Kit::Text("Keyword", image->transform(), {0, 125}, {200, 64});
-    island->label->SetFontSize(40);
-    for (int s = 0; s < 3; ++s) {
-      auto* spot =
-          Kit::Rect("Spot" + std::to_string(s), image->transform(), {-110.0f + 110.0f * s, -20}, {90, 90});
-      island->spots.emplace_back(spot);
-    }
-    auto* winter = Kit::Effect("WinterEffect", image->transform());
-    winter->gameObject()->SetActive(false);
-    island->particleEffectForWinter = winter->gameObject();
-    m->natureSortingIsland_List.emplace_back(island);
+// An island (k = 0 the left one) with its word on a plate and its three spots for the objects.
+NatureSortingIsland* Island(int k, Engine::Transform* root) {
+  auto* image =
+      Kit::Image(k == 0 ? "IslandLeft" : "IslandRight", root, {k == 0 ? -240.0f : 240.0f, 90}, {380, 200});
+  // The island's square picture keeps its shape within the wider box that takes the drops.
+  image->preserveAspect = true;
+  auto* island = image->gameObject()->AddComponent<NatureSortingIsland>();
+  island->side = k == 0 ? NatureSortingIsland::Side::LEFT : NatureSortingIsland::Side::RIGHT;
+  island->image = image;
+  // The island's word on a plate above it, so that it reads over the sky.
+  auto* plate = Kit::Image("KeywordPlate", image->transform(), {0, 125}, {230, 80});
+  plate->raycastTarget = false;
+  Theme::SetProp(plate, Theme::Prop::Plate, {0.55f, 0.78f, 0.45f, 1});
+  island->label = Kit::Text("Keyword", image->transform(), {0, 125}, {200, 64});
+  island->label->SetFontSize(40);
+  for (int s = 0; s < 3; ++s) {
+    auto* spot =
+        Kit::Rect("Spot" + std::to_string(s), image->transform(), {-110.0f + 110.0f * s, -20}, {90, 90});
+    island->spots.emplace_back(spot);
   }
+  auto* winter = Kit::Effect("WinterEffect", image->transform());
+  winter->gameObject()->SetActive(false);
+  island->particleEffectForWinter = winter->gameObject();
+  return island;
+}
 
+// Boat k with its object, which the child drags to an island.
+NatureSortingDragObject* Boat(int k, Engine::Transform* boats, Engine::Transform* drag,
+                              NatureSortingGameManager* m) {
+  // Three boats in sight at a time: the second three wait a screen's width further right, out of
+  // sight on the widest screens, until the bundle sails on to them.
+  float x = -300.0f + 300.0f * static_cast<float>(k) + (k >= 3 ? kSecondBundleGap : 0.0f);
+  auto* boatImage = Kit::Image("Boat" + std::to_string(k), boats, {x, -30}, {220, 90});
+  Theme::SetProp(boatImage, Theme::Prop::Ship, kBoatColours[k % 3]);
+  boatImage->raycastTarget = false;
+  auto* boat = boatImage->gameObject()->AddComponent<NatureSortingDragObject>();
+  boat->boatAnimator = BobAnimator(boatImage->gameObject(), {x, -30});
+  auto* object = Kit::Image("Object", boatImage->transform(), {0, 60}, {90, 90});
+  boat->instance = object;
+  Kit::TriggerAnimator(object->gameObject(), "NatureSortingObject", {{"Touch", 0.5f}, {"Idle02", 0.5f}});
+  object->gameObject()->AddComponent<NatureSortingDragObjectInfo>();
+  auto* piece = object->gameObject()->AddComponent<Activities::DragPiece>();
+  piece->settings.dragParent = drag;
+  piece->settings.returnHomeOnTap = true;
+  piece->dropTest = Activities::DropOnComponent<NatureSortingIsland>();
+  piece->mayPress = [boat = Engine::Ref<NatureSortingDragObject>(boat)](const Activities::DragPiece&) {
+    return boat && !boat->isDragOver && !boat->isTutorial;
+  };
+  Engine::Ref<NatureSortingGameManager> game = m;
+  piece->onTap = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+    if (game && boat) game->OnTap(boat.Get());
+  };
+  piece->onBeginDrag = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+    if (game && boat) game->OnBeginDrag(boat.Get());
+  };
+  piece->onFollow = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+    if (game && boat) game->OnDrag(boat.Get());
+  };
+  piece->onDrop = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](
+                      Activities::DragPiece&, Engine::GameObject* target, const auto&) {
+    if (game && boat) game->OnDrop(boat.Get(), target);
+  };
+  boat->piece = piece;
+  return boat;
+}
+
+void BuildScene(Engine::Scene) {
+  auto stage = Kit::BuildStage<NatureSortingGameManager, LineDataCollection>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  for (int k = 0; k < 2; ++k) m->natureSortingIsland_List.emplace_back(Island(k, root));
   auto* boats = Kit::Rect("Boats", root, {0, -150}, {900, 140});
   auto* drag = Kit::Rect("DragLayer", root, {}, {10, 10});
-  for (int k = 0; k < NatureSortingGameManager::maxSortingCount; ++k) {
-    // Three boats in sight at a time: the second three wait a screen's width further right, out of
-    // sight on the widest screens, until the bundle sails on to them.
-    float x = -300.0f + 300.0f * static_cast<float>(k) + (k >= 3 ? kSecondBundleGap : 0.0f);
-    auto* boatImage = Kit::Image("Boat" + std::to_string(k), boats, {x, -30}, {220, 90});
-    Theme::SetProp(boatImage, Theme::Prop::Ship, kBoatColours[k % 3]);
-    boatImage->raycastTarget = false;
-    auto* boat = boatImage->gameObject()->AddComponent<NatureSortingDragObject>();
-    boat->boatAnimator = BobAnimator(boatImage->gameObject(), {x, -30});
-    auto* object = Kit::Image("Object", boatImage->transform(), {0, 60}, {90, 90});
-    boat->instance = object;
-    Kit::TriggerAnimator(object->gameObject(), "NatureSortingObject", {{"Touch", 0.5f}, {"Idle02", 0.5f}});
-    object->gameObject()->AddComponent<NatureSortingDragObjectInfo>();
-    auto* piece = object->gameObject()->AddComponent<Activities::DragPiece>();
-    piece->settings.dragParent = drag;
-    piece->settings.returnHomeOnTap = true;
-    piece->dropTest = Activities::DropOnComponent<NatureSortingIsland>();
-    piece->mayPress = [boat = Engine::Ref<NatureSortingDragObject>(boat)](const Activities::DragPiece&) {
-      return boat && !boat->isDragOver && !boat->isTutorial;
-    };
-    Engine::Ref<NatureSortingGameManager> game = m;
-    piece->onTap = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
-      if (game && boat) game->OnTap(boat.Get());
-    };
-    piece->onBeginDrag = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
-      if (game && boat) game->OnBeginDrag(boat.Get());
-    };
-    piece->onFollow = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
-      if (game && boat) game->OnDrag(boat.Get());
-    };
-    piece->onDrop = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](
-                        Activities::DragPiece&, Engine::GameObject* target, const auto&) {
-      if (game && boat) game->OnDrop(boat.Get(), target);
-    };
-    boat->piece = piece;
-    m->sortingDragObject_List.emplace_back(boat);
-  }
+  for (int k = 0; k < NatureSortingGameManager::maxSortingCount; ++k)
+    m->sortingDragObject_List.emplace_back(Boat(k, boats, drag, m));
 
   auto* countPlate = Kit::Image("CountPlate", root, {0, 215}, {170, 76});
   countPlate->raycastTarget = false;
@@ -144,7 +148,6 @@ void BuildScene(Engine::Scene) {
   endParticle->gameObject()->SetActive(false);
   auto* blocker = Kit::Image("AllBlockPanel", root, {}, {2000, 1200});
   blocker->SetColor({0, 0, 0, 0});
-  auto* back = Kit::BackButton(root);
 
   m->boatParent = boats;
   m->secondBoatBundlePosition = -900 - kSecondBundleGap;
@@ -154,8 +157,8 @@ void BuildScene(Engine::Scene) {
   m->tutorialHandsEndPos = handEnd;
   m->endParticle = endParticle->gameObject();
   m->allBlockPanel = blocker->gameObject();
-  m->backButton = back;
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 void RegisterScene() {

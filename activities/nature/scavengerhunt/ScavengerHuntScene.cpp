@@ -34,24 +34,20 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& folder, const std::st
   return Resources::Load<Engine::Sprite>(folder + "/" + name);
 }
 
-Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, const std::string& background,
-                                  int variant, const std::vector<std::string>& words) {
-  const auto& places = LayoutPlaces(variant);
-  if (places.empty() || words.size() > places.size()) return nullptr;
-  std::string folder = Engine::Format("Nature_ScavengerHuntRenewal_{0}", exerciseID);
-  auto [w, h] = Kit::ScreenInUnits();
-  auto* root = Kit::Rect(Engine::Format("{0}_{1}_{2}", background, exerciseID, variant), parent, {}, {w, h});
+// The stage in its scroll view, two screens wide, with the ends of its slide. The child never
+// drags the view (the stage takes no touch): the manager's slides move the stage, so the view
+// keeps no bounds that would pull it back.
+ScavengerHuntRenewalStage* ScrollStage(Engine::Transform* root, const std::string& folder,
+                                       const std::string& name, float w, float h) {
   auto* view = Kit::Rect("ScrollView", root, {}, {w, h});
   auto* stageImage = Kit::Image("Stage", view, {}, {2 * w, h});
   stageImage->raycastTarget = false;
   stageImage->SetColor({0.72f, 0.88f, 0.62f, 1});
-  if (auto bg = Picture(folder, Engine::Format("{0}_{1}_{2}", background, exerciseID, variant)))
+  if (auto bg = Picture(folder, name))
     stageImage->SetSprite(bg);
   else
     Theme::SetDayScene(stageImage);
   auto* stage = stageImage->gameObject()->AddComponent<ScavengerHuntRenewalStage>();
-  // The scroll view holding the stage. The child never drags it (the stage takes no touch): the
-  // manager's slides move the stage, so the view keeps no bounds that would pull it back.
   auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
   scroll->content = stageImage->rectTransform();
   scroll->vertical = false;
@@ -61,36 +57,40 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
   auto* end = Kit::Rect("EndPos", view, {-0.5f * w, 0}, {1, 1});
   stage->startPos = start;
   stage->endPos = end;
+  return stage;
+}
 
-  // The keywords lie in a holder over the whole stage, so the parent of a keyword's parent is the
-  // stage: the tutorial hand put there at a keyword's local position slides with the stage.
-  auto* keywordHolder = Kit::Rect("Keywords", stageImage->transform(), {}, {2 * w, h});
-  auto* stickerRow = Kit::Rect("Stickers", root, {0, 0.5f * h - 50}, {w, kStickerSide + 10});
-  for (size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    auto* keyword = Kit::Image("hunt_img_keyword_" + word, keywordHolder,
-                               {places[i].x * 2 * w, places[i].y * h}, {kKeywordSide, kKeywordSide});
-    keyword->raycastTarget = false;
-    if (auto sprite = Picture(folder, "hunt_img_keyword_" + word)) keyword->SetSprite(sprite);
-    auto* box = keyword->gameObject()->AddComponent<Engine::BoxCollider2D>();
-    box->size = {kKeywordSide, kKeywordSide};
-    Kit::TriggerAnimator(keyword->gameObject(), "ScavengerHuntKeyword", {{"sh_affordance", 0.6f}});
-    stage->keywords.emplace_back(keyword->gameObject());
+// A keyword's picture at its place on the stage, found by a tap.
+Engine::GameObject* Keyword(const std::string& word, Engine::Vector2 at, Engine::Transform* keywordHolder,
+                            const std::string& folder) {
+  auto* keyword = Kit::Image("hunt_img_keyword_" + word, keywordHolder, at, {kKeywordSide, kKeywordSide});
+  keyword->raycastTarget = false;
+  if (auto sprite = Picture(folder, "hunt_img_keyword_" + word)) keyword->SetSprite(sprite);
+  auto* box = keyword->gameObject()->AddComponent<Engine::BoxCollider2D>();
+  box->size = {kKeywordSide, kKeywordSide};
+  Kit::TriggerAnimator(keyword->gameObject(), "ScavengerHuntKeyword", {{"sh_affordance", 0.6f}});
 
-    float x = (static_cast<float>(i) - 0.5f * static_cast<float>(words.size() - 1)) * (kStickerSide + 16);
-    auto* sticker =
-        Kit::Rect("Sticker" + std::to_string(i), stickerRow, {x, 0}, {kStickerSide, kStickerSide});
-    auto* gray = Kit::Image("hunt_btn_" + word, sticker, {}, {kStickerSide, kStickerSide});
-    gray->raycastTarget = false;
-    gray->SetColor({0.4f, 0.4f, 0.4f, 0.5f});
-    if (auto sprite = Picture(folder, "hunt_btn_" + word)) gray->SetSprite(sprite);
-    auto* color = Kit::Image("hunt_btn_" + word + "_sel", sticker, {}, {kStickerSide, kStickerSide});
-    color->raycastTarget = false;
-    if (auto sprite = Picture(folder, "hunt_btn_" + word + "_sel")) color->SetSprite(sprite);
-    color->SetColor({1, 1, 1, 0});
-    stage->stickers.emplace_back(sticker->gameObject());
-  }
+  return keyword->gameObject();
+}
 
+// Sticker i of the row: the word's grey picture, and its coloured one shown once it is found.
+Engine::GameObject* Sticker(size_t i, size_t count, const std::string& word, Engine::Transform* stickerRow,
+                            const std::string& folder) {
+  float x = (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * (kStickerSide + 16);
+  auto* sticker = Kit::Rect("Sticker" + std::to_string(i), stickerRow, {x, 0}, {kStickerSide, kStickerSide});
+  auto* gray = Kit::Image("hunt_btn_" + word, sticker, {}, {kStickerSide, kStickerSide});
+  gray->raycastTarget = false;
+  gray->SetColor({0.4f, 0.4f, 0.4f, 0.5f});
+  if (auto sprite = Picture(folder, "hunt_btn_" + word)) gray->SetSprite(sprite);
+  auto* color = Kit::Image("hunt_btn_" + word + "_sel", sticker, {}, {kStickerSide, kStickerSide});
+  color->raycastTarget = false;
+  if (auto sprite = Picture(folder, "hunt_btn_" + word + "_sel")) color->SetSprite(sprite);
+  color->SetColor({1, 1, 1, 0});
+  return sticker->gameObject();
+}
+
+// The popup of a found keyword, hidden until then.
+Engine::GameObject* Popup(Engine::Transform* root) {
   auto* popup = Kit::Image("Popup", root, {}, {360, 300});
   Theme::SetProp(popup, Theme::Prop::Card, {0.95f, 0.7f, 0.3f, 1});
   popup->raycastTarget = false;
@@ -99,7 +99,28 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
   picture->raycastTarget = false;
   Kit::Effect("PopupFX", popup->transform());
   popup->gameObject()->SetActive(false);
-  stage->popup = popup->gameObject();
+  return popup->gameObject();
+}
+
+Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, const std::string& background,
+                                  int variant, const std::vector<std::string>& words) {
+  const auto& places = LayoutPlaces(variant);
+  if (places.empty() || words.size() > places.size()) return nullptr;
+  std::string folder = Engine::Format("Nature_ScavengerHuntRenewal_{0}", exerciseID);
+  auto [w, h] = Kit::ScreenInUnits();
+  const std::string name = Engine::Format("{0}_{1}_{2}", background, exerciseID, variant);
+  auto* root = Kit::Rect(name, parent, {}, {w, h});
+  auto* stage = ScrollStage(root, folder, name, w, h);
+  // The keywords lie in a holder over the whole stage, so the parent of a keyword's parent is the
+  // stage: the tutorial hand put there at a keyword's local position slides with the stage.
+  auto* keywordHolder = Kit::Rect("Keywords", stage->transform(), {}, {2 * w, h});
+  auto* stickerRow = Kit::Rect("Stickers", root, {0, 0.5f * h - 50}, {w, kStickerSide + 10});
+  for (size_t i = 0; i < words.size(); ++i) {
+    stage->keywords.emplace_back(
+        Keyword(words[i], {places[i].x * 2 * w, places[i].y * h}, keywordHolder, folder));
+    stage->stickers.emplace_back(Sticker(i, words.size(), words[i], stickerRow, folder));
+  }
+  stage->popup = Popup(root);
   return root->gameObject();
 }
 
@@ -131,8 +152,9 @@ void BuildScene(Engine::Scene) {
   auto* hand = Kit::HandImage("Hand", handRoot, {kHandReach, -kHandReach}, {kHandSide, kHandSide});
   hand->preserveAspect = true;
   hand->SetColor({1, 1, 1, 0});
-  m->tutoHand = Kit::TriggerAnimator(handRoot->gameObject(), "TutoHand",
-                                     {{"fadein", 0.4f, "", Kit::ClipFade::In}, {"fadeout", 0.3f, "", Kit::ClipFade::Out}});
+  m->tutoHand = Kit::TriggerAnimator(
+      handRoot->gameObject(), "TutoHand",
+      {{"fadein", 0.4f, "", Kit::ClipFade::In}, {"fadeout", 0.3f, "", Kit::ClipFade::Out}});
   handRoot->gameObject()->SetActive(false);
 
   auto* block = Kit::Image("BlockPanel", root, {}, {w, h});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/nature/spotdifference/SpotTheDifference_GameManager.h"
 #include "engine/resources/Resources.h"
@@ -63,15 +64,9 @@ Engine::Image* Mark(SpotTheDifference_CorrectItem*& mark, Engine::Transform* par
   return mark->correctImage.Get();
 }
 
-void Build(const SceneLayout& layout) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<SpotTheDifference_GameManager>();
-  m->canvasTransform = canvas->GetComponent<Engine::RectTransform>();
-
-  Engine::Image* pictures[2];
+// The two pictures, each its shipped picture or else the theme's daytime scene; whether they are
+// drawn.
+bool Pictures(const SceneLayout& layout, Engine::Transform* root, Engine::Image* (&pictures)[2]) {
   bool drawn = false;
   for (int side = 0; side < 2; ++side) {
     pictures[side] = Kit::Image(side == 0 ? "PictureLeft" : "PictureRight", root,
@@ -85,38 +80,46 @@ void Build(const SceneLayout& layout) {
       // No shipped pictures: both sides show the theme's daytime scene in the scene's sky.
       Theme::SetDayScene(pictures[side], layout.sky), drawn = true;
   }
-  if (drawn) {
-    // ...with the same things in both, but at each difference the right one changes: every other
-    // thing takes another colour there, the others are there only on the right.
-    static constexpr Theme::Prop kThings[] = {Theme::Prop::Balloon, Theme::Prop::Fruit,    Theme::Prop::House,
-                                              Theme::Prop::Hat,     Theme::Prop::IceCream, Theme::Prop::Box};
-    static const Engine::Color kInks[] = {{0.92f, 0.3f, 0.35f, 1}, {0.98f, 0.62f, 0.15f, 1},
-                                          {0.35f, 0.5f, 0.92f, 1}, {0.6f, 0.35f, 0.85f, 1},
-                                          {0.95f, 0.5f, 0.7f, 1},  {0.3f, 0.7f, 0.45f, 1}};
-    auto thing = [](Engine::Image* picture, const std::string& name, Engine::Vector2 at, size_t pick,
-                    size_t ink) {
-      auto* image = Kit::Image(name, picture->transform(), at, {64, 64});
-      image->raycastTarget = false;
-      Theme::SetProp(image, kThings[pick % std::size(kThings)], kInks[ink % std::size(kInks)]);
-    };
-    size_t first = static_cast<size_t>(&layout - Layouts().data());
-    // The things both sides share, where no difference lies.
-    static constexpr Engine::Vector2 kShared[] = {{-170, -110}, {170, 110}, {0, 0}, {-170, 110}, {170, -110}};
-    size_t shared = 0;
-    for (auto at : kShared) {
-      bool clear = true;
-      for (auto d : layout.differences) clear = clear && (at - d).magnitude() > 90;
-      if (!clear) continue;
-      for (int side = 0; side < 2; ++side)
-        thing(pictures[side], "Same" + std::to_string(shared), at, first + shared + 2, first + shared + 4);
-      ++shared;
-    }
-    for (size_t n = 0; n < layout.differences.size(); ++n) {
-      size_t pick = first + n;
-      if (n % 2 == 0) thing(pictures[0], "Thing" + std::to_string(n), layout.differences[n], pick, pick + 3);
-      thing(pictures[1], "Thing" + std::to_string(n), layout.differences[n], pick, pick);
-    }
+  return drawn;
+}
+
+// The things drawn on the theme's pictures.
+void DrawThings(const SceneLayout& layout, Engine::Image* (&pictures)[2]) {
+  // ...with the same things in both, but at each difference the right one changes: every other
+  // thing takes another colour there, the others are there only on the right.
+  static constexpr Theme::Prop kThings[] = {Theme::Prop::Balloon, Theme::Prop::Fruit,    Theme::Prop::House,
+                                            Theme::Prop::Hat,     Theme::Prop::IceCream, Theme::Prop::Box};
+  static const Engine::Color kInks[] = {{0.92f, 0.3f, 0.35f, 1}, {0.98f, 0.62f, 0.15f, 1},
+                                        {0.35f, 0.5f, 0.92f, 1}, {0.6f, 0.35f, 0.85f, 1},
+                                        {0.95f, 0.5f, 0.7f, 1},  {0.3f, 0.7f, 0.45f, 1}};
+  auto thing = [](Engine::Image* picture, const std::string& name, Engine::Vector2 at, size_t pick,
+                  size_t ink) {
+    auto* image = Kit::Image(name, picture->transform(), at, {64, 64});
+    image->raycastTarget = false;
+    Theme::SetProp(image, kThings[pick % std::size(kThings)], kInks[ink % std::size(kInks)]);
+  };
+  size_t first = static_cast<size_t>(&layout - Layouts().data());
+  // The things both sides share, where no difference lies.
+  static constexpr Engine::Vector2 kShared[] = {{-170, -110}, {170, 110}, {0, 0}, {-170, 110}, {170, -110}};
+  size_t shared = 0;
+  for (auto at : kShared) {
+    bool clear = true;
+    for (auto d : layout.differences) clear = clear && (at - d).magnitude() > 90;
+    if (!clear) continue;
+    for (int side = 0; side < 2; ++side)
+      thing(pictures[side], "Same" + std::to_string(shared), at, first + shared + 2, first + shared + 4);
+    ++shared;
   }
+  for (size_t n = 0; n < layout.differences.size(); ++n) {
+    size_t pick = first + n;
+    if (n % 2 == 0) thing(pictures[0], "Thing" + std::to_string(n), layout.differences[n], pick, pick + 3);
+    thing(pictures[1], "Thing" + std::to_string(n), layout.differences[n], pick, pick);
+  }
+}
+
+// At each difference the touch item over both pictures, the marks it shows and its score slot.
+void Differences(SpotTheDifference_GameManager* m, const SceneLayout& layout, Engine::Transform* root,
+                 Engine::Image* (&pictures)[2]) {
   for (size_t n = 0; n < layout.differences.size(); ++n) {
     auto at = layout.differences[n];
     auto* itemRect = Kit::Rect("Difference" + std::to_string(n), pictures[1]->transform(), at, {80, 80});
@@ -138,7 +141,9 @@ void Build(const SceneLayout& layout) {
     slot->SetColor({1, 0.8f, 0.2f, 1});
     m->scoreImages.emplace_back(slot->gameObject());
   }
+}
 
+void Clock(SpotTheDifference_GameManager* m, Engine::Transform* root) {
   // The clock, large on a gold plate in the top right corner.
   auto* clockRect = Kit::Rect("Timer", root, {400, 210}, {170, 56});
   auto* plate = Kit::Image("Plate", clockRect, {}, {170, 56});
@@ -148,6 +153,10 @@ void Build(const SceneLayout& layout) {
   clock->timeText = Kit::Text("Time", clockRect, {}, {150, 48});
   clock->timeText->SetFontSize(34);
   m->timer = clock;
+}
+
+// The count before the start, big between the pictures.
+void StartCount(SpotTheDifference_GameManager* m, Engine::Transform* root) {
   m->startCount = Kit::Text("StartCount", root, {}, {200, 160});
   m->startCount->SetFontSize(96);
   // Between the two pictures it stands half over their light edges: a dark rim keeps it readable.
@@ -155,7 +164,10 @@ void Build(const SceneLayout& layout) {
   rim->effectColor = Theme::kDarkInk;
   rim->effectDistance = {4, -4};
   m->startCount->gameObject()->SetActive(false);
+}
 
+// The tutorial's hand, hidden until it shows.
+void TutorialHand(SpotTheDifference_GameManager* m, Engine::Transform* root) {
   auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
   hand->raycastTarget = false;
   auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.4f}, {"fadeout", 0.2f}});
@@ -163,7 +175,9 @@ void Build(const SceneLayout& layout) {
   m->tutorialHand = hand->gameObject()->AddComponent<Engine::Animator>();
   m->tutorialHand->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
+}
 
+void HintButton(SpotTheDifference_GameManager* m, Engine::Transform* root) {
   auto* hint = Kit::Button("HintButton", root, {0, -215}, {140, 50});
   auto* hintLabel = Kit::Text("Label", hint->transform(), {}, {130, 44});
   hintLabel->SetText("Hint");
@@ -173,8 +187,23 @@ void Build(const SceneLayout& layout) {
   hint->onClick.AddListener([ref] {
     if (ref) ref->OnClickHintButton();
   });
-  m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+}
+
+void Build(const SceneLayout& layout) {
+  auto stage = Kit::BuildStage<SpotTheDifference_GameManager>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  m->canvasTransform = stage.canvas->GetComponent<Engine::RectTransform>();
+  Engine::Image* pictures[2];
+  if (Pictures(layout, root, pictures)) DrawThings(layout, pictures);
+  Differences(m, layout, root, pictures);
+  Clock(m, root);
+  StartCount(m, root);
+  TutorialHand(m, root);
+  HintButton(m, root);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
@@ -69,16 +70,43 @@ ShipWithBuoy BuildLayout(Engine::Transform* shipRoot, RhymeAnalyzingWord2to3Phon
   return layout;
 }
 
-void Build(const AnalyzingWordLevel& level) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
+// The ship with its two layouts, of two slots and of three.
+RhymeAnalyzingWord2to3PhonemeShip* Ship(Engine::Transform* root) {
   auto* shipRect = Kit::Rect("Ship", root, kShipPlace, {420, 160});
   auto* ship = shipRect->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeShip>();
   ship->shipWith2Buoy = BuildLayout(shipRect, ship, 2);
   ship->shipWith3Buoy = BuildLayout(shipRect, ship, 3);
   ship->shipWith3Buoy.shipObject->SetActive(false);
+  return ship;
+}
 
+// Loose buoy i at its home in the row at `x`, dragged on the drag layer.
+RhymeAnalyzingWord2to3PhonemeBuoy* Buoy(int i, float x, Engine::Transform* row,
+                                        Engine::Transform* dragLayer) {
+  // Each buoy rests 115 units above its home's origin.
+  auto* home =
+      Kit::Rect("Home" + std::to_string(i), row, {x, -RhymeAnalyzingWord2to3PhonemeBuoy::kHome.y}, {10, 10});
+  auto* image = Kit::Image("Buoy" + std::to_string(i), home, {0, RhymeAnalyzingWord2to3PhonemeBuoy::kHome.y},
+                           {100, 100});
+  auto* buoy = image->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeBuoy>();
+  auto* ring = Kit::Image("Ring", image->transform(), {}, {80, 80});
+  ring->raycastTarget = false;
+  Theme::SetProp(image, Theme::Prop::Glow, {0.55f, 0.8f, 1, 1});
+  Theme::SetProp(ring, Theme::Prop::Buoy, {0.95f, 0.35f, 0.3f, 1});
+  buoy->buoyImages = {image, ring};
+  buoy->testText = Kit::Text("Label", image->transform(), {0, -68}, {110, 40});
+  buoy->testText->SetFontSize(30);
+  buoy->touchAnim = Kit::TriggerAnimator(image->gameObject(), "Buoy", {{"touch", 0.5f, ""}});
+  buoy->missParticle = Kit::Effect("MissParticle", image->transform(), 0.5f);
+  buoy->originalParent = home;
+  buoy->dragParent = dragLayer;
+  return buoy;
+}
+
+void Build(const AnalyzingWordLevel& level) {
+  auto scene = Kit::BuildStage({});
+  auto* root = scene.root;
+  auto* ship = Ship(root);
   auto* row = Kit::Rect("Buoys", root, {0, kBuoyRowY}, {700, 140});
   auto* buoysAnim = Kit::TriggerAnimator(row->gameObject(), "Buoys",
                                          {{"appear", 1.0f, ""}, {"leave", 0.5f, ""}, {"afford", 1.0f, ""}});
@@ -88,24 +116,7 @@ void Build(const AnalyzingWordLevel& level) {
   std::vector<Engine::Vector3> startPos;
   for (int i = 0; i < kLooseBuoyCount; ++i) {
     float x = (i - (kLooseBuoyCount - 1) / 2.0f) * kLooseStep;
-    // Each buoy rests 115 units above its home's origin.
-    auto* home = Kit::Rect("Home" + std::to_string(i), row, {x, -RhymeAnalyzingWord2to3PhonemeBuoy::kHome.y},
-                           {10, 10});
-    auto* image = Kit::Image("Buoy" + std::to_string(i), home,
-                             {0, RhymeAnalyzingWord2to3PhonemeBuoy::kHome.y}, {100, 100});
-    auto* buoy = image->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeBuoy>();
-    auto* ring = Kit::Image("Ring", image->transform(), {}, {80, 80});
-    ring->raycastTarget = false;
-    Theme::SetProp(image, Theme::Prop::Glow, {0.55f, 0.8f, 1, 1});
-    Theme::SetProp(ring, Theme::Prop::Buoy, {0.95f, 0.35f, 0.3f, 1});
-    buoy->buoyImages = {image, ring};
-    buoy->testText = Kit::Text("Label", image->transform(), {0, -68}, {110, 40});
-    buoy->testText->SetFontSize(30);
-    buoy->touchAnim = Kit::TriggerAnimator(image->gameObject(), "Buoy", {{"touch", 0.5f, ""}});
-    buoy->missParticle = Kit::Effect("MissParticle", image->transform(), 0.5f);
-    buoy->originalParent = home;
-    buoy->dragParent = dragLayer;
-    buoys.emplace_back(buoy);
+    buoys.emplace_back(Buoy(i, x, row, dragLayer));
     startPos.push_back({x, kBuoyRowY, 0});
   }
   std::vector<Engine::Vector3> endPos;
@@ -114,8 +125,7 @@ void Build(const AnalyzingWordLevel& level) {
 
   auto* hands = Kit::TutorialHandMarks(root, {}, {});
 
-  auto* back = Kit::BackButton(root);
-  auto* gauge = Kit::Gauge(root);
+  scene.Activate();
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* line = managerObject->AddComponent<LineDataCollection>();
@@ -131,8 +141,8 @@ void Build(const AnalyzingWordLevel& level) {
   manager->tutorialStartPos = startPos;
   manager->tutorialEndPos = endPos;
   manager->lineDataCollection = line;
-  manager->backButton = back;
-  manager->countingUI = gauge;
+  manager->backButton = scene.backButton;
+  manager->countingUI = scene.gauge;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
 #include "engine/widgets/ThemeCharacters.h"
@@ -47,9 +48,57 @@ std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> Blocks(
 
 }  // namespace
 
+// Character e, with its figure, its word's picture and its shadow.
+ZentriBlendSyllablesFennix* Fennix(int e, Engine::Transform* group, Engine::Canvas* canvas,
+                                   ZentriBlendSyllablesDropoint* dropoint,
+                                   ZentriBlendSyllablesAnimationController* controller) {
+  auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, 0}, {10, 10});
+  auto* body = Kit::Image("Fennix" + std::to_string(e), slot, {}, {120, 140});
+  body->SetSprite(Theme::CharacterSprite("fennix"));
+  body->preserveAspect = true;
+  auto* fennix = body->gameObject()->AddComponent<ZentriBlendSyllablesFennix>();
+  fennix->mainCanvas = canvas;
+  fennix->graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+  fennix->dropoint = dropoint;
+  fennix->index = e;
+  auto* figure = Kit::Figure("Figure", body->transform(),
+                             {{"idle_01", 2.0f},
+                              {"idle_02", 1.0f},
+                              {"talk_01", 1.0f},
+                              {"happy_01", 1.0f},
+                              {"wrong_01", 1.0f},
+                              {"apper_02", 0.5f},
+                              {"exit_02", 0.5f}});
+  // The figure keeps the animations' timing; the picture above is what is seen.
+  figure->SetColor({1, 1, 1, 0});
+  // Its colour turns opaque as the character comes in; it has no area to show it on.
+  figure->rectTransform()->SetSizeDelta({0, 0});
+  controller->fennixAnimation.emplace_back(figure);
+  // The picture of the character's word, held at its side.
+  auto* item = Kit::Image("Item", body->transform(), {95, -20}, {100, 100});
+  item->raycastTarget = false;
+  fennix->item = item->gameObject();
+  fennix->shadow = Kit::Rect("Shadow", body->transform(), {0, -80}, {100, 20})->gameObject();
+  fennix->testText = Kit::Text("Word", body->transform(), {0, -104}, {180, 44});
+  fennix->testText->SetFontSize(34);
+  fennix->ActivateItemShadow(false);
+  return fennix;
+}
+
+TutorialHands* TutorialHandsOn(Engine::Transform* root) {
+  auto* hands = Kit::Rect("TutorialHands", root, {}, {10, 10});
+  auto* tutorialHands = hands->gameObject()->AddComponent<TutorialHands>();
+  tutorialHands->startObject = Kit::Rect("Start", hands, {-350, 0}, {10, 10});
+  tutorialHands->destinationObject = Kit::Rect("Destination", hands, {0, -190}, {10, 10});
+  auto* hand = Kit::HandImage("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
+  tutorialHands->hand = hand->transform();
+  return tutorialHands;
+}
+
 void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
+  auto scene = Kit::BuildStage({});
+  auto* canvas = scene.canvas;
+  auto* root = scene.root;
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();
@@ -77,49 +126,9 @@ void BuildScene(Engine::Scene) {
 
   auto* group = Kit::Rect("Fennixs", root, {}, {1000, 500});
   std::vector<Engine::Ref<ZentriBlendSyllablesFennix>> fennixs;
-  for (int e = 0; e < 3; ++e) {
-    auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, 0}, {10, 10});
-    auto* body = Kit::Image("Fennix" + std::to_string(e), slot, {}, {120, 140});
-    body->SetSprite(Theme::CharacterSprite("fennix"));
-    body->preserveAspect = true;
-    auto* fennix = body->gameObject()->AddComponent<ZentriBlendSyllablesFennix>();
-    fennix->mainCanvas = canvas;
-    fennix->graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
-    fennix->dropoint = dropoint;
-    fennix->index = e;
-    auto* figure = Kit::Figure("Figure", body->transform(),
-                               {{"idle_01", 2.0f},
-                                {"idle_02", 1.0f},
-                                {"talk_01", 1.0f},
-                                {"happy_01", 1.0f},
-                                {"wrong_01", 1.0f},
-                                {"apper_02", 0.5f},
-                                {"exit_02", 0.5f}});
-    // The figure keeps the animations' timing; the picture above is what is seen.
-    figure->SetColor({1, 1, 1, 0});
-    // Its colour turns opaque as the character comes in; it has no area to show it on.
-    figure->rectTransform()->SetSizeDelta({0, 0});
-    controller->fennixAnimation.emplace_back(figure);
-    // The picture of the character's word, held at its side.
-    auto* item = Kit::Image("Item", body->transform(), {95, -20}, {100, 100});
-    item->raycastTarget = false;
-    fennix->item = item->gameObject();
-    fennix->shadow = Kit::Rect("Shadow", body->transform(), {0, -80}, {100, 20})->gameObject();
-    fennix->testText = Kit::Text("Word", body->transform(), {0, -104}, {180, 44});
-    fennix->testText->SetFontSize(34);
-    fennix->ActivateItemShadow(false);
-    fennixs.emplace_back(fennix);
-  }
-
-  auto* hands = Kit::Rect("TutorialHands", root, {}, {10, 10});
-  auto* tutorialHands = hands->gameObject()->AddComponent<TutorialHands>();
-  tutorialHands->startObject = Kit::Rect("Start", hands, {-350, 0}, {10, 10});
-  tutorialHands->destinationObject = Kit::Rect("Destination", hands, {0, -190}, {10, 10});
-  auto* hand = Kit::HandImage("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
-  tutorialHands->hand = hand->transform();
-
-  auto* back = Kit::BackButton(root);
-  auto* gauge = Kit::Gauge(root);
+  for (int e = 0; e < 3; ++e) fennixs.emplace_back(Fennix(e, group, canvas, dropoint, controller));
+  auto* tutorialHands = TutorialHandsOn(root);
+  scene.Activate();
 
   auto* manager = managerObject->AddComponent<ZentriBlendSyllablesGameManager>();
   manager->animationController = controller;
@@ -130,8 +139,8 @@ void BuildScene(Engine::Scene) {
   manager->mainAnswer = mainAnswer;
   manager->successParticle = Kit::Effect("SuccessFX", stage->transform(), 1.0f);
   manager->tutorialHands = tutorialHands;
-  manager->backButton = back;
-  manager->countingUI = gauge;
+  manager->backButton = scene.backButton;
+  manager->countingUI = scene.gauge;
 }
 
 void RegisterScene() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/consonant_short_vowel/CNSVFennixHair.h"
 #include "activities/phonics/consonant_short_vowel/CNSVFerrisWheelTurn.h"
@@ -120,10 +121,39 @@ std::shared_ptr<Engine::Sprite> WheelStandSprite() {
 
 }  // namespace
 
-void BuildConsonantsAndShortVowelScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
+// Seat n on the wheel's rim: its looks, its passenger and its letters.
+CNSVFerrisWheelSeat* Seat(int n, Engine::Transform* wheelRect, CNSVFerrisWheelTurn* turn) {
+  auto* seatImage = Kit::Image("seat_" + std::to_string(n), wheelRect, {}, {112, 72});
+  turn->seats.emplace_back(seatImage->transform());
+  const Engine::Color seats[] = {
+      {0.95f, 0.45f, 0.45f, 1}, {0.45f, 0.7f, 0.95f, 1}, {1, 0.8f, 0.35f, 1}, {0.55f, 0.8f, 0.5f, 1}};
+  Theme::SetProp(seatImage, Theme::Prop::Tile, seats[n]);
+  auto* seat = seatImage->gameObject()->AddComponent<CNSVFerrisWheelSeat>();
+  // A seat shows one of its looks once it is prepared.
+  for (int look = 0; look < 3; ++look) {
+    auto* lookObject = Kit::Rect("Look" + std::to_string(look), seatImage->transform())->gameObject();
+    lookObject->SetActive(false);
+    seat->seatImageArr.emplace_back(lookObject);
+  }
+  // The passenger rides behind the seat's letter, its head above the seat.
+  seat->seatFennix = Character("Passenger", seatImage->transform(), {0, 34}, false);
+  seat->seatFennix->transform()->SetLocalScale({0.5f, 0.5f, 1});
+  auto* textRect = Kit::Rect("Letter", seatImage->transform(), {0, -4}, {70, 60});
+  auto* seatText = textRect->gameObject()->AddComponent<CNSVFerrisWheelSeatText>();
+  for (char c = 'a'; c <= 'z'; ++c) {
+    auto* text = Kit::Text(std::string(1, c), textRect, {}, {70, 60});
+    text->SetFontSize(44);
+    text->SetText(std::string(1, c));
+    text->gameObject()->SetActive(false);
+    seatText->seatTexts.emplace_back(text);
+  }
+  seat->seatQuestionText = seatText;
+  seat->correctParticle = Kit::Effect("CorrectFX", seatImage->transform(), 1.0f);
+  return seat;
+}
 
+// The Ferris wheel on its stand, its four seats riding its rim.
+CNSVFerrisWheel* FerrisWheel(Engine::Transform* root) {
   auto* wheelRect = Kit::Rect("FerrisWheel", root, kWheelPlace, {500, 300});
   auto* wheel = wheelRect->gameObject()->AddComponent<CNSVFerrisWheel>();
   wheel->ferrisWheelAnim =
@@ -142,36 +172,12 @@ void BuildConsonantsAndShortVowelScene(Engine::Scene) {
   turn->spokes = spokes->transform();
   turn->centre = kWheelCentre;
   turn->radius = kWheelRadius;
-  for (int n = 0; n < 4; ++n) {
-    auto* seatImage = Kit::Image("seat_" + std::to_string(n), wheelRect, {}, {112, 72});
-    turn->seats.emplace_back(seatImage->transform());
-    const Engine::Color seats[] = {
-        {0.95f, 0.45f, 0.45f, 1}, {0.45f, 0.7f, 0.95f, 1}, {1, 0.8f, 0.35f, 1}, {0.55f, 0.8f, 0.5f, 1}};
-    Theme::SetProp(seatImage, Theme::Prop::Tile, seats[n]);
-    auto* seat = seatImage->gameObject()->AddComponent<CNSVFerrisWheelSeat>();
-    // A seat shows one of its looks once it is prepared.
-    for (int look = 0; look < 3; ++look) {
-      auto* lookObject = Kit::Rect("Look" + std::to_string(look), seatImage->transform())->gameObject();
-      lookObject->SetActive(false);
-      seat->seatImageArr.emplace_back(lookObject);
-    }
-    // The passenger rides behind the seat's letter, its head above the seat.
-    seat->seatFennix = Character("Passenger", seatImage->transform(), {0, 34}, false);
-    seat->seatFennix->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    auto* textRect = Kit::Rect("Letter", seatImage->transform(), {0, -4}, {70, 60});
-    auto* seatText = textRect->gameObject()->AddComponent<CNSVFerrisWheelSeatText>();
-    for (char c = 'a'; c <= 'z'; ++c) {
-      auto* text = Kit::Text(std::string(1, c), textRect, {}, {70, 60});
-      text->SetFontSize(44);
-      text->SetText(std::string(1, c));
-      text->gameObject()->SetActive(false);
-      seatText->seatTexts.emplace_back(text);
-    }
-    seat->seatQuestionText = seatText;
-    seat->correctParticle = Kit::Effect("CorrectFX", seatImage->transform(), 1.0f);
-    wheel->seatArr.emplace_back(seat);
-  }
+  for (int n = 0; n < 4; ++n) wheel->seatArr.emplace_back(Seat(n, wheelRect, turn));
+  return wheel;
+}
 
+// The question's four characters and the tutorial's hand.
+ConsonantsAndShortVowelQuestion* Question(Engine::Transform* root) {
   auto* questionRect = Kit::Rect("Question", root, kQuestionPlace, {900, 160});
   auto* question = questionRect->gameObject()->AddComponent<ConsonantsAndShortVowelQuestion>();
   for (int i = 0; i < 4; ++i)
@@ -185,12 +191,19 @@ void BuildConsonantsAndShortVowelScene(Engine::Scene) {
   hand->gameObject()->SetActive(false);
   // The platform seat, as the question's rectangle sees it.
   question->seatPos = {0, kWheelPlace.y + kWheelCentre.y - kWheelRadius - kQuestionPlace.y, 0};
+  return question;
+}
 
+ConfettiParticle* Confetti(Engine::Transform* root) {
   auto* confettiObject = Kit::Rect("Confetti", root)->gameObject();
   auto* confetti = confettiObject->AddComponent<ConfettiParticle>();
   confetti->confettiL = Kit::Effect("ConfettiL", confettiObject->transform(), 2.0f);
   confetti->confettiR = Kit::Effect("ConfettiR", confettiObject->transform(), 2.0f);
+  return confetti;
+}
 
+// The round's clock on a plate.
+TimerCountingUI* Clock(Engine::Transform* root) {
   auto* clock =
       Kit::Rect("Timer", root, {380, 200}, {150, 50})->gameObject()->AddComponent<TimerCountingUI>();
   auto* plate = Kit::Image("Plate", clock->transform(), {}, {190, 60});
@@ -211,13 +224,23 @@ void BuildConsonantsAndShortVowelScene(Engine::Scene) {
   colon->SetText(":");
   clock->Second = Kit::Text("Second", clock->transform(), {40, 0}, {50, 50});
   clock->Second->SetFontSize(36);
+  return clock;
+}
 
-  auto* back = Kit::BackButton(root);
+void BuildConsonantsAndShortVowelScene(Engine::Scene) {
+  auto stage = Kit::BuildStage({.gauge = false});
+  auto* root = stage.root;
+  auto* wheel = FerrisWheel(root);
+  auto* question = Question(root);
+  auto* confetti = Confetti(root);
+  auto* clock = Clock(root);
+  stage.Activate();
 
+  // The manager wakes as it is made.
   auto* managerObject = Engine::GameObject::Create("CNSVGameManager");
   managerObject->AddComponent<LineDataCollection>();
   auto* manager = managerObject->AddComponent<ConsonantsAndShortVowelManager>();
-  manager->backButton = back;
+  manager->backButton = stage.backButton;
   manager->exerciseID = ConsonantsAndShortVowelManager::kDefaultExerciseID;
   manager->CNSVQuestion = question;
   manager->CNSVFerrisWheel = wheel;

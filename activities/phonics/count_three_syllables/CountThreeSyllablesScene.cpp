@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
@@ -19,14 +20,26 @@ namespace CountThreeSyllables {
 
 namespace Kit = Activities::SceneKit;
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
+// Syllable k of the word: a text that takes taps, with the clap it is heard by.
+Engine::Text* Syllable(int k, Engine::Transform* panelRect) {
+  auto* text = Kit::Text("Syllable" + std::to_string(k), panelRect, {-100.0f + 150.0f * k, 0}, {146, 80});
+  text->SetFontSize(52);
+  // A long syllable ("phant") shrinks to stay whole on its line.
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 24;
+  text->resizeTextMaxSize = 52;
+  text->raycastTarget = true;
+  // The syllable keeps its ink while its button takes no taps: a dimmed tint would grey the word.
+  text->gameObject()->AddComponent<Engine::Button>()->transition = Engine::Selectable::Transition::None;
+  // The clap is heard and keeps its timing; the syllable's word is what is seen.
+  Kit::Figure("Clap" + std::to_string(k), text->transform(), {{"clap", 0.4f}, {"out", 0.5f}})
+      ->SetColor({1, 1, 1, 0});
+  return text;
+}
 
-  auto* game = Kit::Rect("Game", root, {}, {1000, 500})->gameObject();
-  auto* gameAnimator = Kit::TriggerAnimator(game, "Game", {{"Appear", 1.0f, ""}, {"Out", 0.5f, ""}});
-
-  auto* panelRect = Kit::Rect("QuestionPanel", game->transform(), {0, 100}, {600, 200});
+// The question's panel: the sound button and the word's syllables on a light card.
+CountThreeSyllablesQuestion* QuestionPanel(Engine::Transform* game) {
+  auto* panelRect = Kit::Rect("QuestionPanel", game, {0, 100}, {600, 200});
   Kit::TriggerAnimator(
       panelRect->gameObject(), "QuestionPanel",
       {{"Appear", 1.0f, ""}, {"Sound", 0.5f, ""}, {"Out", 0.5f, ""}, {"Affordance", 1.0f, ""}});
@@ -41,23 +54,13 @@ void BuildScene(Engine::Scene) {
   EngineCore::UI::Theme::StylePanel(card, EngineCore::UI::Theme::kLightPanel);
   question->textIdleColor = EngineCore::UI::Theme::kDarkInk;
   question->textSoundColor = Engine::Color{0.70f, 0.28f, 0, 1};
-  for (int k = 0; k < 3; ++k) {
-    auto* text = Kit::Text("Syllable" + std::to_string(k), panelRect, {-100.0f + 150.0f * k, 0}, {146, 80});
-    text->SetFontSize(52);
-    // A long syllable ("phant") shrinks to stay whole on its line.
-    text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = 24;
-    text->resizeTextMaxSize = 52;
-    text->raycastTarget = true;
-    // The syllable keeps its ink while its button takes no taps: a dimmed tint would grey the word.
-    text->gameObject()->AddComponent<Engine::Button>()->transition = Engine::Selectable::Transition::None;
-    // The clap is heard and keeps its timing; the syllable's word is what is seen.
-    Kit::Figure("Clap" + std::to_string(k), text->transform(), {{"clap", 0.4f}, {"out", 0.5f}})
-        ->SetColor({1, 1, 1, 0});
-    question->syllableTexts.emplace_back(text);
-  }
+  for (int k = 0; k < 3; ++k) question->syllableTexts.emplace_back(Syllable(k, panelRect));
+  return question;
+}
 
-  auto* bottomRect = Kit::Rect("BottomPanel", game->transform(), {0, -150}, {800, 150});
+// The bottom panel: the question and the buttons of the counts to answer with.
+CountThreeSyllablesBottom* BottomPanel(Engine::Transform* game) {
+  auto* bottomRect = Kit::Rect("BottomPanel", game, {0, -150}, {800, 150});
   auto* bottom = bottomRect->gameObject()->AddComponent<CountThreeSyllablesBottom>();
   bottom->questionText = Kit::Text("QuestionText", bottomRect, {0, 62}, {700, 50});
   bottom->questionText->SetFontSize(36);
@@ -76,17 +79,24 @@ void BuildScene(Engine::Scene) {
   }
   for (int n = 0; n < CountThreeSyllablesBottom::CHOICE_COUNT; ++n)
     Kit::Effect("CorrectFX" + std::to_string(n), bottomRect, 1.0f);
+  return bottom;
+}
 
-  auto* back = Kit::BackButton(root);
-  auto* gauge = Kit::Gauge(root);
+void BuildScene(Engine::Scene) {
+  auto scene = Kit::BuildStage({});
+  auto* game = Kit::Rect("Game", scene.root, {}, {1000, 500})->gameObject();
+  auto* gameAnimator = Kit::TriggerAnimator(game, "Game", {{"Appear", 1.0f, ""}, {"Out", 0.5f, ""}});
+  auto* question = QuestionPanel(game->transform());
+  auto* bottom = BottomPanel(game->transform());
+  scene.Activate();
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<CountThreeSyllablesManager>();
   manager->questionPanel = question;
   manager->bottomPanel = bottom;
   manager->gameAnimator = gameAnimator;
-  manager->backButton = back;
-  manager->countingUI = gauge;
+  manager->backButton = scene.backButton;
+  manager->countingUI = scene.gauge;
 }
 
 void RegisterScene() {

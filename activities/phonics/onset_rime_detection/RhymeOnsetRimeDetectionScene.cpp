@@ -81,6 +81,33 @@ BoxsEachLesson BuildBoxSet(Engine::Transform* parent, int n) {
 
 }  // namespace
 
+// The yes and no buttons: a green tick and a red cross on light faces, read on the night sky,
+// dimmed or not.
+Engine::RectTransform* AnswerButtons(Engine::Transform* root, Engine::Button*& yes, Engine::Button*& no) {
+  auto* bottom = Kit::Rect("Bottom", root, {0, -180}, {600, 120});
+  yes = Kit::Button("Yes", bottom, {-150, 0}, {130, 100});
+  no = Kit::Button("No", bottom, {150, 0}, {130, 100});
+  for (auto [button, icon, ink] :
+       {std::tuple{yes, Theme::Icon::Check, kTickInk}, std::tuple{no, Theme::Icon::Close, kCrossInk}}) {
+    Theme::StyleButton(button, Theme::kLightPanel);
+    Theme::SetIcon(button, icon, 0.8f)->SetColor(ink);
+  }
+  for (auto* button : {yes, no})
+    Kit::TriggerAnimator(button->gameObject(), "Answer", {{"yes", 0.5f, ""}, {"no", 0.5f, ""}});
+  return bottom;
+}
+
+// A tutorial's hand, hidden until it shows: the first points at the word's tiles, the second at
+// the answer buttons.
+Engine::GameObject* TutorialHand(Engine::Transform* root, bool first) {
+  auto* rect = Kit::Rect(first ? "Hand" : "HandSecond", root,
+                         first ? Engine::Vector2{20, 20} : Engine::Vector2{-130, -200});
+  Kit::HandImage("HandImage", rect, {}, {60, 60});
+  Kit::TriggerAnimator(rect->gameObject(), "Hand", {{"fadeout", 0.5f, ""}});
+  rect->gameObject()->SetActive(false);
+  return rect->gameObject();
+}
+
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
@@ -98,17 +125,8 @@ void BuildScene(Engine::Scene) {
       Kit::TriggerAnimator(boxesRect->gameObject(), "Box", {{"boxIn", 1.0f, ""}, {"boxOut", 1.0f, ""}});
   for (int n = 0; n < 2; ++n) boxes->boxsEachLesson.push_back(BuildBoxSet(boxesRect, n));
 
-  auto* bottom = Kit::Rect("Bottom", root, {0, -180}, {600, 120});
-  // A green tick and a red cross on light faces, read on the night sky, dimmed or not.
-  auto* yes = Kit::Button("Yes", bottom, {-150, 0}, {130, 100});
-  auto* no = Kit::Button("No", bottom, {150, 0}, {130, 100});
-  for (auto [button, icon, ink] :
-       {std::tuple{yes, Theme::Icon::Check, kTickInk}, std::tuple{no, Theme::Icon::Close, kCrossInk}}) {
-    Theme::StyleButton(button, Theme::kLightPanel);
-    Theme::SetIcon(button, icon, 0.8f)->SetColor(ink);
-  }
-  for (auto* button : {yes, no})
-    Kit::TriggerAnimator(button->gameObject(), "Answer", {{"yes", 0.5f, ""}, {"no", 0.5f, ""}});
+  Engine::Button *yes = nullptr, *no = nullptr;
+  auto* bottom = AnswerButtons(root, yes, no);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<RhymeOnsetRimeDetectionGameManager>();
@@ -126,16 +144,8 @@ void BuildScene(Engine::Scene) {
   manager->noButtonParticle = Kit::Effect("NoFX", no->transform(), 0.5f);
   for (int n = 0; n < 4; ++n)
     manager->machineAndBoxSFX[n] = Kit::Effect("MachineFX" + std::to_string(n), machine, 0.5f);
-  for (auto* hand : {&manager->tutorialHand, &manager->tutorialHandSecond}) {
-    // The first hand points at the word's tiles, the second at the answer buttons.
-    bool first = hand == &manager->tutorialHand;
-    auto* rect = Kit::Rect(first ? "Hand" : "HandSecond", root,
-                           first ? Engine::Vector2{20, 20} : Engine::Vector2{-130, -200});
-    Kit::HandImage("HandImage", rect, {}, {60, 60});
-    Kit::TriggerAnimator(rect->gameObject(), "Hand", {{"fadeout", 0.5f, ""}});
-    rect->gameObject()->SetActive(false);
-    *hand = rect->gameObject();
-  }
+  manager->tutorialHand = TutorialHand(root, true);
+  manager->tutorialHandSecond = TutorialHand(root, false);
   manager->backButton = Kit::BackButton(root);
   manager->countingUI = Kit::Gauge(root, false);
 }

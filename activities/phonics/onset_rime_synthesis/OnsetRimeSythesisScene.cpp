@@ -18,12 +18,8 @@ namespace OnsetRimeSythesis {
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* panel = Kit::Rect("Panel", root, {}, {1000, 500});
-  panel->SetAsFirstSibling();
-
+// The cup the ice creams are dropped in, with its question and its answer.
+OnsetRimeSythesisCupItem* Cup(Engine::Transform* root) {
   auto* cupRect = Kit::Rect("Cup", root, {250, 0}, {250, 250});
   cupRect->gameObject()->AddComponent<Engine::Button>();
   auto* area = Kit::Image("DropArea", cupRect, {}, {250, 250});
@@ -42,28 +38,30 @@ void BuildScene(Engine::Scene) {
                                                  {{"Play", 0.5f, ""}, {"Stop", 0.2f, ""}});
   for (int i = 0; i < 2; ++i)
     cup->lines.emplace_back(Kit::Rect("Line" + std::to_string(i), cupRect)->gameObject());
+  return cup;
+}
 
-  auto* fridge = Kit::Rect("Fridge", root, {-250, 0}, {400, 400});
-  std::vector<Engine::Ref<OnsetRimeSythesisIcecreamItem>> items;
-  for (int k = 0; k < kSlotCount; ++k) {
-    auto* image = Kit::Image("Icecream" + std::to_string(k), fridge, {-150.0f + 100.0f * k, 0}, {90, 120});
-    const Engine::Color flavours[] = {
-        {1, 0.7f, 0.8f, 1}, {0.65f, 0.45f, 0.3f, 1}, {0.7f, 0.9f, 0.6f, 1}, {1, 0.95f, 0.75f, 1}};
-    Theme::SetProp(image, Theme::Prop::IceCream, flavours[k % 4]);
-    auto* item = image->gameObject()->AddComponent<OnsetRimeSythesisIcecreamItem>();
-    item->text = Kit::Text("Text", image->transform(), {0, 20}, {90, 60});
-    item->text->SetFontSize(40);
-    item->effect = Kit::Effect("WrongFX", image->transform(), 0.3f);
-    item->animator = Kit::TriggerAnimator(image->gameObject(), "Icecream",
-                                          {{"Idle", 0.2f, ""}, {"Move", 0.2f, ""}, {"Affordence", 0.5f, ""}});
-    items.emplace_back(item);
-  }
+// Ice cream k in the fridge, with its word part.
+OnsetRimeSythesisIcecreamItem* Icecream(int k, Engine::Transform* fridge) {
+  auto* image = Kit::Image("Icecream" + std::to_string(k), fridge, {-150.0f + 100.0f * k, 0}, {90, 120});
+  const Engine::Color flavours[] = {
+      {1, 0.7f, 0.8f, 1}, {0.65f, 0.45f, 0.3f, 1}, {0.7f, 0.9f, 0.6f, 1}, {1, 0.95f, 0.75f, 1}};
+  Theme::SetProp(image, Theme::Prop::IceCream, flavours[k % 4]);
+  auto* item = image->gameObject()->AddComponent<OnsetRimeSythesisIcecreamItem>();
+  item->text = Kit::Text("Text", image->transform(), {0, 20}, {90, 60});
+  item->text->SetFontSize(40);
+  item->effect = Kit::Effect("WrongFX", image->transform(), 0.3f);
+  item->animator = Kit::TriggerAnimator(image->gameObject(), "Icecream",
+                                        {{"Idle", 0.2f, ""}, {"Move", 0.2f, ""}, {"Affordence", 0.5f, ""}});
+  return item;
+}
 
+// Kesh: the figure keeps the animations, the kit's picture is what the child sees.
+OnsetRimeSythesisKeshAniCtrl* Kesh(Engine::Transform* root) {
   auto* keshRect = Kit::Rect("Kesh", root, {0, -150}, {150, 150});
   auto* skeleton = Kit::Figure(
       "KeshFigure", keshRect,
       {{"idle_01", 2.0f}, {"idle_02", 1.0f}, {"happy_01", 1.0f}, {"wrong_01", 1.0f}, {"touch_02", 1.0f}});
-  // The figure keeps the animations; the kit's picture of Kesh is what the child sees.
   skeleton->SetColor({1, 1, 1, 0});
   auto* keshPicture = Kit::Image("KeshPicture", keshRect, {}, {150, 150});
   keshPicture->SetSprite(Theme::CharacterSprite("kesh"));
@@ -71,7 +69,11 @@ void BuildScene(Engine::Scene) {
   keshPicture->raycastTarget = false;
   auto* kesh = keshRect->gameObject()->AddComponent<OnsetRimeSythesisKeshAniCtrl>();
   kesh->skeleton = skeleton;
+  return kesh;
+}
 
+// The tutorial's hand, hidden until it shows.
+Engine::Animator* Hand(Engine::Transform* root) {
   auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
   Kit::HandImage("HandImage", hand, {}, {60, 60});
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
@@ -79,6 +81,21 @@ void BuildScene(Engine::Scene) {
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
+  return handAnimator;
+}
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* panel = Kit::Rect("Panel", root, {}, {1000, 500});
+  panel->SetAsFirstSibling();
+
+  auto* cup = Cup(root);
+  auto* fridge = Kit::Rect("Fridge", root, {-250, 0}, {400, 400});
+  std::vector<Engine::Ref<OnsetRimeSythesisIcecreamItem>> items;
+  for (int k = 0; k < kSlotCount; ++k) items.emplace_back(Icecream(k, fridge));
+  auto* kesh = Kesh(root);
+  auto* handAnimator = Hand(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();
@@ -89,7 +106,7 @@ void BuildScene(Engine::Scene) {
   manager->handAnimator = handAnimator;
   manager->cupItem = cup;
   manager->icecreamItems = items;
-  manager->successEffect = Kit::Effect("SuccessFX", cupRect, 1.0f);
+  manager->successEffect = Kit::Effect("SuccessFX", cup->transform(), 1.0f);
   manager->keshAniCtrl = kesh;
   manager->backButton = Kit::BackButton(root);
   manager->countingUI = Kit::Gauge(root, false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/common/SpeakingFigure.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
@@ -23,11 +24,8 @@ namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
-void Build(bool levelTwo) {
-  const char* piece = levelTwo ? "book" : "potion";
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
+// The hat (the box in level two) the pieces are dropped in, with its speaker and its owner.
+PhonemeIdentityHat* Hat(Engine::Transform* root, bool levelTwo) {
   auto* hatRect = Kit::Rect("Hat", root, {250, 50}, {300, 300});
   auto* hat = hatRect->gameObject()->AddComponent<PhonemeIdentityHat>();
   if (levelTwo) Kit::TriggerAnimator(hatRect->gameObject(), "Box", {{"Success", 1.0f, ""}});
@@ -48,7 +46,30 @@ void Build(bool levelTwo) {
       kParrotPicture, "Speak");
   hat->successFX = Kit::Effect("SuccessFX", hatRect, 1.0f);
   hat->speakerFX = Kit::Effect("SpeakerFX", hatRect, 0.5f);
+  return hat;
+}
 
+// Piece i of the group: a potion, or a book in level two, with the keyword's picture on it.
+void Piece(int i, Engine::Transform* groupRect, bool levelTwo) {
+  const char* piece = levelTwo ? "book" : "potion";
+  auto* image = Kit::Image("Piece" + std::to_string(i), groupRect, {-195.0f + 130.0f * i, 0}, {120, 120});
+  image->gameObject()->SetName(std::string(piece) + "_" + std::to_string(i));
+  const Engine::Color colours[] = {
+      {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.7f, 0.45f, 1}, {0.35f, 0.55f, 0.95f, 1}, {0.95f, 0.7f, 0.2f, 1}};
+  Theme::SetProp(image, levelTwo ? Theme::Prop::Book : Theme::Prop::Potion, colours[i % 4]);
+  auto* potion = image->gameObject()->AddComponent<PhonemeIdentityPotion>();
+  // The keyword's picture on the bottle's belly or the book's cover.
+  auto* keyword = Kit::Image("image", image->transform(), {0, -10}, {78, 78});
+  keyword->raycastTarget = false;
+  // Shown once the round gives it its keyword's picture.
+  keyword->SetEnabled(false);
+  potion->wrongFX = Kit::Effect("WrongFX", image->transform(), 0.3f);
+  if (levelTwo) potion->touchFX = Kit::Effect("TouchFX", image->transform(), 0.5f);
+  Kit::TriggerAnimator(image->gameObject(), "Piece", {{"Touch", 0.5f, ""}});
+}
+
+// The group of pieces and the tutorial's hand over them.
+PhonemeIdentityPotionGroup* PieceGroup(Engine::Transform* root, bool levelTwo) {
   auto* groupRect = Kit::Rect("Group", root, {-200, -50}, {500, 300});
   // Beneath the hat, yet above the canvas's backdrop, its first child.
   groupRect->SetSiblingIndex(1);
@@ -58,22 +79,7 @@ void Build(bool levelTwo) {
                         {"Affordance", 1.0f, ""},
                         {"AffordanceDone", 0.2f, ""}});
   Engine::ParticleSystem* sharedTouchFX = levelTwo ? nullptr : Kit::Effect("TouchFX", groupRect, 0.5f);
-  for (int i = 0; i < kPieceCount; ++i) {
-    auto* image = Kit::Image("Piece" + std::to_string(i), groupRect, {-195.0f + 130.0f * i, 0}, {120, 120});
-    image->gameObject()->SetName(std::string(piece) + "_" + std::to_string(i));
-    const Engine::Color colours[] = {
-        {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.7f, 0.45f, 1}, {0.35f, 0.55f, 0.95f, 1}, {0.95f, 0.7f, 0.2f, 1}};
-    Theme::SetProp(image, levelTwo ? Theme::Prop::Book : Theme::Prop::Potion, colours[i % 4]);
-    auto* potion = image->gameObject()->AddComponent<PhonemeIdentityPotion>();
-    // The keyword's picture on the bottle's belly or the book's cover.
-    auto* keyword = Kit::Image("image", image->transform(), {0, -10}, {78, 78});
-    keyword->raycastTarget = false;
-    // Shown once the round gives it its keyword's picture.
-    keyword->SetEnabled(false);
-    potion->wrongFX = Kit::Effect("WrongFX", image->transform(), 0.3f);
-    if (levelTwo) potion->touchFX = Kit::Effect("TouchFX", image->transform(), 0.5f);
-    Kit::TriggerAnimator(image->gameObject(), "Piece", {{"Touch", 0.5f, ""}});
-  }
+  for (int i = 0; i < kPieceCount; ++i) Piece(i, groupRect, levelTwo);
   (void)sharedTouchFX;
   auto* group = groupRect->gameObject()->AddComponent<PhonemeIdentityPotionGroup>();
   auto* hand = Kit::Rect("Hand", groupRect, {}, {60, 60});
@@ -84,15 +90,21 @@ void Build(bool levelTwo) {
   group->tutoHandAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   group->tutoHandAnimator->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
+  return group;
+}
 
-  auto* back = Kit::BackButton(root);
-  auto* gauge = Kit::Gauge(root, false);
+void Build(bool levelTwo) {
+  auto scene = Kit::BuildStage({.gaugeCount = false});
+  auto* root = scene.root;
+  auto* hat = Hat(root, levelTwo);
+  auto* group = PieceGroup(root, levelTwo);
+  scene.Activate();
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();
   auto* manager = managerObject->AddComponent<PhonemeIdentityManager>();
-  manager->backButton = back;
-  manager->countingUI = gauge;
+  manager->backButton = scene.backButton;
+  manager->countingUI = scene.gauge;
   manager->potionGroup = group;
   manager->hat = hat;
 }

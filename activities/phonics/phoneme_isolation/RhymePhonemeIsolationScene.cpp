@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/common/SpeakingFigure.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
@@ -52,10 +53,38 @@ RhymePhonemeIsolationHat* BuildHat(Engine::Transform* anchor, bool levelTwo) {
   return hat;
 }
 
-void Build(const PhonemeIsolationLevel& level) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
+// Potion i in its slot of the row, dropped into the hat at `hatPoint`.
+RhymePhonemeIsolationPotion* Potion(int i, Engine::Transform* group, Engine::Transform* hatPoint,
+                                    Engine::Transform* dragLayer) {
+  auto* slot = Kit::Rect("Slot" + std::to_string(i), group, {-320.0f + 160.0f * i, 0}, {120, 140});
+  auto* image = Kit::Image("Potion" + std::to_string(i), slot, {}, {100, 130});
+  auto* potion = image->gameObject()->AddComponent<RhymePhonemeIsolationPotion>();
+  auto* body = Kit::Image("Body", image->transform(), {}, {80, 110});
+  body->raycastTarget = false;
+  // A bottle in its own colour on a glow of it.
+  const Engine::Color colours[] = {{0.9f, 0.3f, 0.4f, 1},
+                                   {0.3f, 0.7f, 0.45f, 1},
+                                   {0.35f, 0.55f, 0.95f, 1},
+                                   {0.95f, 0.7f, 0.2f, 1},
+                                   {0.7f, 0.4f, 0.9f, 1}};
+  Theme::SetProp(image, Theme::Prop::Glow, colours[i % 5]);
+  Theme::SetProp(body, Theme::Prop::Potion, colours[i % 5]);
+  potion->tempText = Kit::Text("Label", image->transform(), {0, -82}, {150, 40});
+  potion->tempText->SetFontSize(30);
+  potion->potionBodyImages = {image, body};
+  potion->clickScaleAnim = Kit::TriggerAnimator(image->gameObject(), "Potion", {{"scale", 0.3f, ""}});
+  potion->touchEffect = Kit::Effect("TouchEffect", image->transform(), 0.5f);
+  potion->missEffect = Kit::Effect("MissEffect", image->transform(), 0.5f);
+  potion->originalParent = slot;
+  potion->hatParent = hatPoint;
+  potion->dragParent = dragLayer;
+  potion->thisPotionIndex = i;
+  return potion;
+}
 
+void Build(const PhonemeIsolationLevel& level) {
+  auto scene = Kit::BuildStage({});
+  auto* root = scene.root;
   auto* backHatPos = Kit::Rect("BackHatPos", root, kHatPlace, {10, 10});
   auto* hat = BuildHat(backHatPos, level.levelTwo);
   auto* hatPoint = hat->transform()->Find("HatPoint");
@@ -67,37 +96,11 @@ void Build(const PhonemeIsolationLevel& level) {
   auto* dragLayer = Kit::Rect("DragLayer", root, {}, {1000, 500});
 
   std::vector<Engine::Ref<RhymePhonemeIsolationPotion>> potions;
-  for (int i = 0; i < RhymePhonemeIsolationGameManager::kPotionCount; ++i) {
-    auto* slot = Kit::Rect("Slot" + std::to_string(i), group, {-320.0f + 160.0f * i, 0}, {120, 140});
-    auto* image = Kit::Image("Potion" + std::to_string(i), slot, {}, {100, 130});
-    auto* potion = image->gameObject()->AddComponent<RhymePhonemeIsolationPotion>();
-    auto* body = Kit::Image("Body", image->transform(), {}, {80, 110});
-    body->raycastTarget = false;
-    // A bottle in its own colour on a glow of it.
-    const Engine::Color colours[] = {{0.9f, 0.3f, 0.4f, 1},
-                                     {0.3f, 0.7f, 0.45f, 1},
-                                     {0.35f, 0.55f, 0.95f, 1},
-                                     {0.95f, 0.7f, 0.2f, 1},
-                                     {0.7f, 0.4f, 0.9f, 1}};
-    Theme::SetProp(image, Theme::Prop::Glow, colours[i % 5]);
-    Theme::SetProp(body, Theme::Prop::Potion, colours[i % 5]);
-    potion->tempText = Kit::Text("Label", image->transform(), {0, -82}, {150, 40});
-    potion->tempText->SetFontSize(30);
-    potion->potionBodyImages = {image, body};
-    potion->clickScaleAnim = Kit::TriggerAnimator(image->gameObject(), "Potion", {{"scale", 0.3f, ""}});
-    potion->touchEffect = Kit::Effect("TouchEffect", image->transform(), 0.5f);
-    potion->missEffect = Kit::Effect("MissEffect", image->transform(), 0.5f);
-    potion->originalParent = slot;
-    potion->hatParent = hatPoint;
-    potion->dragParent = dragLayer;
-    potion->thisPotionIndex = i;
-    potions.emplace_back(potion);
-  }
-
+  for (int i = 0; i < RhymePhonemeIsolationGameManager::kPotionCount; ++i)
+    potions.emplace_back(Potion(i, group, hatPoint, dragLayer));
   auto* hands = Kit::TutorialHandMarks(root, {0, -150}, kHatPlace);
 
-  auto* back = Kit::BackButton(root);
-  auto* gauge = Kit::Gauge(root);
+  scene.Activate();
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* line = managerObject->AddComponent<LineDataCollection>();
@@ -112,8 +115,8 @@ void Build(const PhonemeIsolationLevel& level) {
   manager->potionsAnim = potionsAnim;
   manager->tutorialHands = hands;
   manager->lineDataCollection = line;
-  manager->backButton = back;
-  manager->countingUI = gauge;
+  manager->backButton = scene.backButton;
+  manager->countingUI = scene.gauge;
 }
 
 }  // namespace

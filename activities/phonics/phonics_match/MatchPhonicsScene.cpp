@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/phonics_match/MatchPhonicsGameManager.h"
 #include "engine/widgets/PixelPainter.h"
@@ -46,11 +47,8 @@ std::shared_ptr<Engine::Sprite> ConeSprite() {
 
 }  // namespace
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
-  // The counter the cones stand in, there from the start so the places to fill show.
+// The counter the cones stand in, there from the start so the places to fill show.
+void BuildCounter(Engine::Transform* root) {
   auto* counter = Kit::Image("Counter", root, {0, -225}, {1000, 110});
   counter->raycastTarget = false;
   Theme::SetProp(counter, Theme::Prop::Tile, {0.95f, 0.55f, 0.65f, 1});
@@ -60,7 +58,10 @@ void BuildScene(Engine::Scene) {
     holder->raycastTarget = false;
     Theme::SetProp(holder, Theme::Prop::Slot, {0.9f, 0.62f, 0.35f, 1});
   }
+}
 
+// The three cones, each with its letter and its anchors for the ice cream and the flag.
+Engine::RectTransform* BuildCones(Engine::Transform* root) {
   auto* cones = Kit::Rect("Cones", root, {0, -130}, {900, 200});
   for (int m = 0; m < 3; ++m) {
     auto* slot = Kit::Rect("Slot" + std::to_string(m), cones, {-300.0f + 300.0f * m, 0}, {150, 200});
@@ -74,7 +75,10 @@ void BuildScene(Engine::Scene) {
     corn->iceCreamParent = Kit::Rect("IceCreamAnchor", button->transform(), {0, 80}, {10, 10});
     corn->flagParent = Kit::Rect("FlagAnchor", button->transform(), {0, 150}, {10, 10});
   }
+  return cones;
+}
 
+Engine::RectTransform* BuildIceCreams(Engine::Transform* root, Engine::Canvas* canvas) {
   auto* iceCreams = Kit::Rect("IceCreams", root, {0, 170}, {900, 150});
   for (int i = 0; i < 3; ++i) {
     auto* button =
@@ -87,7 +91,10 @@ void BuildScene(Engine::Scene) {
     ice->particle = Kit::Rect("Particle", button->transform())->gameObject();
     ice->particle->SetActive(false);
   }
+  return iceCreams;
+}
 
+Engine::RectTransform* BuildFlags(Engine::Transform* root, Engine::Canvas* canvas) {
   // The flags wait above their places until they come down; a window below the layout's top edge
   // keeps them out of sight and out of reach there at every screen shape.
   auto* flagWindow = Kit::Rect("FlagWindow", root, {0, -225}, {4000, 950});
@@ -106,7 +113,10 @@ void BuildScene(Engine::Scene) {
     flag->particle = Kit::Rect("Particle", button->transform())->gameObject();
     flag->particle->SetActive(false);
   }
+  return flags;
+}
 
+void BuildTutorialHands(Engine::Transform* root) {
   auto* hands = Kit::Rect("TutorialHands", root, {}, {10, 10});
   auto* tutorialHands = hands->gameObject()->AddComponent<TutorialHands>();
   tutorialHands->startObject = Kit::Rect("Start", hands, {}, {10, 10});
@@ -114,12 +124,22 @@ void BuildScene(Engine::Scene) {
   auto* hand = Kit::Image("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
   hand->raycastTarget = false;
   tutorialHands->hand = hand->transform();
+}
 
+void BuildScene(Engine::Scene) {
+  auto scene = Kit::BuildStage({.gauge = false});
+  auto* canvas = scene.canvas;
+  auto* root = scene.root;
+  BuildCounter(root);
+  auto* cones = BuildCones(root);
+  auto* iceCreams = BuildIceCreams(root, canvas);
+  auto* flags = BuildFlags(root, canvas);
+  BuildTutorialHands(root);
   auto* panel = Kit::Image("BlockAllPanel", root, {}, {1000, 500});
   panel->SetColor({0, 0, 0, 0});
   auto* finish = Kit::Button("FinishReviewButton", root, {380, -200}, {120, 60});
   finish->gameObject()->SetActive(false);
-  auto* back = Kit::BackButton(root);
+  scene.Activate();
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();
@@ -129,7 +149,7 @@ void BuildScene(Engine::Scene) {
   manager->iceCreamParent = iceCreams;
   manager->finishReviewButton = finish;
   manager->blockAllPanel = panel->gameObject();
-  manager->backButton = back;
+  manager->backButton = scene.backButton;
 }
 
 void RegisterScene() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/rime_blending/RimeBlendingBlockUIDragHandler.h"
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
@@ -84,10 +85,8 @@ RimeBlendingLetter* BuildSlot(const char* name, Transform* parent, Engine::Vecto
 
 }  // namespace
 
-void BuildRimeBlendingScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
+// The keyword's picture, which says the word when tapped.
+RimeBlendingKeywordImg* KeywordPicture(Engine::Transform* root) {
   auto* pictureButton = Kit::Button("KeywordImg", root, {-300, 100}, {200, 200});
   KeepState(Kit::TriggerAnimator(pictureButton->gameObject(), "KeywordImg",
                                  {{"show", 0.3f, ""}, {"hide", 0.3f, ""}, {"sound", 0.5f, ""}}));
@@ -98,10 +97,11 @@ void BuildRimeBlendingScene(Engine::Scene) {
   pictureImage->SetEnabled(false);
   picture->keywordImg = pictureImage;
   picture->dimmkeywordImg = Look("Dimm", pictureButton->transform(), {200, 200}, false);
+  return picture;
+}
 
-  auto* onset = BuildSlot("menu_0_onset", root, {0, 100});
-  auto* rime = BuildSlot("menu_0_rime", root, {200, 100});
-
+// The whole keyword, shown once the word is blended.
+RimeBlendingKeyword* Keyword(Engine::Transform* root) {
   auto* word = Kit::Rect("Keyword", root, {100, 220}, {400, 80});
   KeepState(Kit::TriggerAnimator(word->gameObject(), "Keyword",
                                  {{"show", 0.5f, "OnFinishShowAni"}, {"hide", 0.3f, ""}}));
@@ -111,34 +111,45 @@ void BuildRimeBlendingScene(Engine::Scene) {
   keyword->keywordTextAnim =
       Kit::TriggerAnimator(keyword->keywordText->gameObject(), "KeywordText", {{"sound", 0.5f, ""}});
   word->gameObject()->SetActive(false);
+  return keyword;
+}
 
+// Example block i, which the child drags to the blank slot.
+RimeBlendingExample* Example(int i, Engine::Transform* examplesRect) {
+  auto* image =
+      Kit::Image("Example" + std::to_string(i), examplesRect, {-300.0f + 200.0f * i, 0}, {140, 140});
+  Theme::SetProp(image, Theme::Prop::Tile, {1, 0.85f, 0.45f, 1});
+  KeepState(
+      Kit::TriggerAnimator(image->gameObject(), "Example", {{"sound", 0.5f, ""}, {"affordance", 0.5f, ""}}));
+  auto* block = image->gameObject()->AddComponent<RimeBlendingExample>();
+  auto* face = Kit::Image("ExampleImg", image->transform(), {}, {130, 130});
+  face->raycastTarget = false;
+  // Shown once the example is given its picture.
+  face->SetEnabled(false);
+  block->ExampleImg = face;
+  block->shadow = Look("Shadow", image->transform(), {140, 20});
+  block->shadow->GetComponent<Engine::Image>()->SetSprite(Theme::PropSprite(Theme::Prop::Shadow));
+  // On the ground under the block, behind its letter.
+  block->shadow->transform()->SetLocalPosition({0, -72, 0});
+  block->shadow->transform()->SetAsFirstSibling();
+  block->dimm = Look("Dimm", image->transform(), {140, 140}, false);
+  image->gameObject()->AddComponent<RimeBlendingBlockUIDragHandler>();
+  return block;
+}
+
+RimeBlendingExamplesManager* Examples(Engine::Transform* root) {
   auto* examplesRect = Kit::Rect("Examples", root, {0, -150}, {800, 160});
   Kit::TriggerAnimator(
       examplesRect->gameObject(), "Examples",
       {{"show", 0.5f, "OnFinishShowAni"}, {"hide", 0.5f, "OnFinishHideAni"}, {"reset", 0.2f, ""}});
   auto* examples = examplesRect->gameObject()->AddComponent<RimeBlendingExamplesManager>();
-  for (int i = 0; i < examples->noneCorrectExamCount + 1; ++i) {
-    auto* image =
-        Kit::Image("Example" + std::to_string(i), examplesRect, {-300.0f + 200.0f * i, 0}, {140, 140});
-    Theme::SetProp(image, Theme::Prop::Tile, {1, 0.85f, 0.45f, 1});
-    KeepState(Kit::TriggerAnimator(image->gameObject(), "Example",
-                                   {{"sound", 0.5f, ""}, {"affordance", 0.5f, ""}}));
-    auto* block = image->gameObject()->AddComponent<RimeBlendingExample>();
-    auto* face = Kit::Image("ExampleImg", image->transform(), {}, {130, 130});
-    face->raycastTarget = false;
-    // Shown once the example is given its picture.
-    face->SetEnabled(false);
-    block->ExampleImg = face;
-    block->shadow = Look("Shadow", image->transform(), {140, 20});
-    block->shadow->GetComponent<Engine::Image>()->SetSprite(Theme::PropSprite(Theme::Prop::Shadow));
-    // On the ground under the block, behind its letter.
-    block->shadow->transform()->SetLocalPosition({0, -72, 0});
-    block->shadow->transform()->SetAsFirstSibling();
-    block->dimm = Look("Dimm", image->transform(), {140, 140}, false);
-    image->gameObject()->AddComponent<RimeBlendingBlockUIDragHandler>();
-    examples->examples.emplace_back(block);
-  }
+  for (int i = 0; i < examples->noneCorrectExamCount + 1; ++i)
+    examples->examples.emplace_back(Example(i, examplesRect));
+  return examples;
+}
 
+// The tutorial's hand, hidden until it shows.
+Engine::Animator* TutorialHand(Engine::Transform* root) {
   auto* hand = Kit::Rect("TutorialHand", root, {}, {80, 80});
   auto* handImage = Look("HandImage", hand, {80, 80})->GetComponent<Engine::Image>();
   handImage->SetSprite(Theme::PointingHandSprite());
@@ -148,9 +159,20 @@ void BuildRimeBlendingScene(Engine::Scene) {
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
+  return handAnimator;
+}
 
-  auto* back = Kit::BackButton(root);
-  auto* gauge = Kit::Gauge(root);
+void BuildRimeBlendingScene(Engine::Scene) {
+  auto scene = Kit::BuildStage({});
+  auto* root = scene.root;
+  auto* picture = KeywordPicture(root);
+  auto* onset = BuildSlot("menu_0_onset", root, {0, 100});
+  auto* rime = BuildSlot("menu_0_rime", root, {200, 100});
+
+  auto* keyword = Keyword(root);
+  auto* examples = Examples(root);
+  auto* handAnimator = TutorialHand(root);
+  scene.Activate();
 
   auto* managerObject = GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();
@@ -161,8 +183,8 @@ void BuildRimeBlendingScene(Engine::Scene) {
   manager->keyword = keyword;
   manager->examplesManager = examples;
   manager->tutorialHand = handAnimator;
-  manager->backButton = back;
-  manager->countingUI = gauge;
+  manager->backButton = scene.backButton;
+  manager->countingUI = scene.gauge;
 }
 
 void RegisterRimeBlendingScene() {

@@ -20,17 +20,8 @@ namespace Sound_CardMath {
 namespace Kit = Activities::SceneKit;
 using Kit::Still;
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.95f, 0.92f, 0.85f, 1}));
-  auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Sound_CardMatchManager>();
-  manager->startCardPosition = Kit::Rect("Deck", root, {0, -300}, {120, 150});
-  for (int i = 0; i < 8; ++i)
-    manager->cardPositions.emplace_back(Kit::Rect("Slot_" + std::to_string(i), root,
-                                                  {-330.0f + 220.0f * (i % 4), 80.0f - 180.0f * (i / 4)},
-                                                  {150, 160}));
-
+// The hidden template of a card: its face, its pictures, its word and its selection.
+Engine::GameObject* CardTemplate(Engine::Transform* root) {
   auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
   auto* button = Kit::Button("Card", templates, {}, {150, 160});
   auto* card = button->gameObject()->AddComponent<Sound_CardMatchCardItem>();
@@ -58,7 +49,32 @@ void BuildScene(Engine::Scene) {
       button->gameObject(), "Card",
       {{"idle", 0.1f, ""}, {"select", 0.2f, ""}, {"wrong", 0.3f, ""}, {"affondance", 0.4f, ""}});
   templates->gameObject()->SetActive(false);
-  manager->cardPrefab = button->gameObject();
+  return button->gameObject();
+}
+
+// The tutorial's hand, hidden until it shows.
+Engine::Animator* HandAnimator(Engine::Transform* root) {
+  auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
+  auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(controller);
+  hand->gameObject()->SetActive(false);
+  return handAnimator;
+}
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.95f, 0.92f, 0.85f, 1}));
+  auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Sound_CardMatchManager>();
+  manager->startCardPosition = Kit::Rect("Deck", root, {0, -300}, {120, 150});
+  for (int i = 0; i < 8; ++i)
+    manager->cardPositions.emplace_back(Kit::Rect("Slot_" + std::to_string(i), root,
+                                                  {-330.0f + 220.0f * (i % 4), 80.0f - 180.0f * (i / 4)},
+                                                  {150, 160}));
+
+  manager->cardPrefab = CardTemplate(root);
   // Each card's button speaks to its own card (bound on the copy, not the template).
   for (int r = 1; r <= 2; ++r) {
     auto* round = Still("Round" + std::to_string(r), root, {0, 200}, {200, 50}, {1, 1, 1, 0});
@@ -67,13 +83,7 @@ void BuildScene(Engine::Scene) {
   }
   manager->finishedEffects.emplace_back(Kit::Effect("Finished", root));
   manager->countingUI = Kit::Gauge(root);
-  auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
-  auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
-  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
-  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
-  handAnimator->set_runtimeAnimatorController(controller);
-  hand->gameObject()->SetActive(false);
-  manager->handAnimator = handAnimator;
+  manager->handAnimator = HandAnimator(root);
   manager->backButton = Kit::BackButton(root);
 }
 

@@ -141,21 +141,8 @@ Sound_MemoryGameWindowItem* SoundWindow(int index, Engine::Transform* parent) {
 
 }  // namespace
 
-void BuildSoundScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.88f, 0.93f, 0.85f, 1}));
-  // Two rows of windows, a little smaller than laid out, between the top corners' back button and
-  // gauge and the record button beneath them: all apart and on the screen at every shape.
-  auto* windows = Kit::Rect("Windows", root, {0, 20}, {900, 480});
-  windows->SetLocalScale({0.9f, 0.9f, 1});
-  auto* gameObject = Engine::GameObject::Create("GameManager");
-  gameObject->SetActive(false);
-  auto* manager = gameObject->AddComponent<Sound_MemoryGameManager>();
-  for (int i = 0; i < kSoundWindows; ++i)
-    manager->sound_MemoryGameWindowItems.emplace_back(SoundWindow(i, windows));
-  manager->gaugeCountCountingUI = Kit::Gauge(root);
-
+// The popup showing a window's picture and word, hidden until a window opens.
+Sound_MemoryGamePopup* SoundPopup(Engine::Transform* root) {
   auto* popupPanel = Still("Popup", root, {}, {420, 340}, {1, 1, 1, 0.96f});
   auto* popup = popupPanel->gameObject()->AddComponent<Sound_MemoryGamePopup>();
   popup->keywordImageFull =
@@ -164,9 +151,11 @@ void BuildSoundScene(Engine::Scene) {
       Still("Picture", popupPanel->transform(), {0, 40}, {190, 190}, Engine::Color::white());
   popup->keywordText = Kit::Text("Word", popupPanel->transform(), {0, -125}, {380, 50});
   popupPanel->gameObject()->SetActive(false);
-  manager->sound_MemoryGamePopup = popup;
+  return popup;
+}
 
-  // Below the windows, clear of them and of the screen's foot at every shape.
+// The record button below the windows, clear of them and of the screen's foot at every shape.
+void RecordButton(Engine::Transform* root) {
   auto* recordTap = Kit::Button("RecordButton", root, {0, -178}, {90, 90});
   EngineCore::UI::Theme::StyleButton(recordTap, {0.85f, 0.3f, 0.35f, 1});
   Kit::TriggerAnimator(recordTap->gameObject(), "RecordButton",
@@ -184,6 +173,10 @@ void BuildSoundScene(Engine::Scene) {
   Kit::Text("BubbleText", bubble->transform(), {}, {210, 56});
   bubble->gameObject()->SetActive(false);
   button->speechBubble = bubble->gameObject();
+}
+
+// The record manager and its score stamps, hidden until a recording is scored.
+Speaking::RecordManager* Recorder(Engine::Transform* root) {
   auto* recorder = Engine::GameObject::Create("RecordManager")->AddComponent<Speaking::RecordManager>();
   const std::pair<const char*, Engine::Color> stamps[] = {{"Try again", {0.6f, 0.6f, 0.65f, 1}},
                                                           {"Good", {0.4f, 0.75f, 0.45f, 1}},
@@ -198,8 +191,11 @@ void BuildSoundScene(Engine::Scene) {
     stamp->gameObject()->SetActive(false);
     recorder->scoreStamp.emplace_back(stamp->gameObject());
   }
-  manager->recordButton = recorder;
+  return recorder;
+}
 
+// The tutorial's hand, hidden until it shows.
+Engine::Animator* HandAnimator(Engine::Transform* root) {
   auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
@@ -209,7 +205,28 @@ void BuildSoundScene(Engine::Scene) {
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(controller);
   hand->gameObject()->SetActive(false);
-  manager->handAnimator = handAnimator;
+  return handAnimator;
+}
+
+void BuildSoundScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.88f, 0.93f, 0.85f, 1}));
+  // Two rows of windows, a little smaller than laid out, between the top corners' back button and
+  // gauge and the record button beneath them: all apart and on the screen at every shape.
+  auto* windows = Kit::Rect("Windows", root, {0, 20}, {900, 480});
+  windows->SetLocalScale({0.9f, 0.9f, 1});
+  auto* gameObject = Engine::GameObject::Create("GameManager");
+  gameObject->SetActive(false);
+  auto* manager = gameObject->AddComponent<Sound_MemoryGameManager>();
+  for (int i = 0; i < kSoundWindows; ++i)
+    manager->sound_MemoryGameWindowItems.emplace_back(SoundWindow(i, windows));
+  manager->gaugeCountCountingUI = Kit::Gauge(root);
+
+  manager->sound_MemoryGamePopup = SoundPopup(root);
+  RecordButton(root);
+  manager->recordButton = Recorder(root);
+  manager->handAnimator = HandAnimator(root);
   manager->backButton = Kit::BackButton(root);
   gameObject->SetActive(true);
 }

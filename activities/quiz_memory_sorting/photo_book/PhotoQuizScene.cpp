@@ -57,6 +57,45 @@ PhotoQuizPage* PageTemplate(Engine::Transform* parent) {
 
 }  // namespace
 
+// Over the pages, shown when the book closes.
+PhotoQuizLastPage* LastPage(Engine::Transform* book) {
+  auto* last = Still("LastPage", book, {0, 0}, {420, 290}, {0.97f, 0.95f, 0.88f, 1});
+  auto* lastPage = last->gameObject()->AddComponent<PhotoQuizLastPage>();
+  Theme::SetProp(Still("Frame", last->transform(), {0, 30}, {130, 130}, {0.9f, 0.9f, 0.9f, 1}),
+                 Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
+  lastPage->image = Still("Picture", last->transform(), {0, 30}, {120, 120}, Engine::Color::white());
+  lastPage->text = Kit::Text("Text", last->transform(), {0, -90}, {300, 40});
+  lastPage->text->SetFontSize(30);
+  auto* lastButton = Kit::IconButton("Button", last->transform(), {180, 110}, {40, 40}, Theme::Icon::Play);
+  Engine::Ref<PhotoQuizLastPage> lastRef = lastPage;
+  lastButton->onClick.AddListener([lastRef] {
+    if (lastRef) lastRef->ClickButton();
+  });
+  last->gameObject()->SetActive(false);
+  return lastPage;
+}
+
+// The question count on a plate, readable at a glance.
+Engine::Text* QuestionCount(Engine::Transform* root) {
+  auto* counterPlate = Still("CountPlate", root, {420, 200}, {120, 50}, Engine::Color::white());
+  Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* counter = Kit::Text("QuestionCount", counterPlate->transform(), {}, {110, 46});
+  counter->SetFontSize(30);
+  Theme::StyleLabel(counter);
+  return counter;
+}
+
+// The hidden templates of a page and of a photo.
+void Templates(Engine::Transform* root, Engine::GameObject*& page, Engine::GameObject*& photo) {
+  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
+  page = PageTemplate(templates)->gameObject();
+  auto* photoImage = Kit::Image("Photo", templates, {}, {140, 110});
+  Kit::Effect("Sparkle", photoImage->transform());
+  photo = photoImage->gameObject();
+  photo->AddComponent<PhotoQuizPhoto>();
+  templates->gameObject()->SetActive(false);
+}
+
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
@@ -75,20 +114,7 @@ void BuildScene(Engine::Scene) {
   pages.sheet->gameObject()->AddComponent<PhotoQuizeAnimation>();
   pages.sheetHolder->gameObject()->SetActive(false);
 
-  // Over the pages, shown when the book closes.
-  auto* last = Still("LastPage", book->transform(), {0, 0}, {420, 290}, {0.97f, 0.95f, 0.88f, 1});
-  auto* lastPage = last->gameObject()->AddComponent<PhotoQuizLastPage>();
-  Theme::SetProp(Still("Frame", last->transform(), {0, 30}, {130, 130}, {0.9f, 0.9f, 0.9f, 1}),
-                 Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
-  lastPage->image = Still("Picture", last->transform(), {0, 30}, {120, 120}, Engine::Color::white());
-  lastPage->text = Kit::Text("Text", last->transform(), {0, -90}, {300, 40});
-  lastPage->text->SetFontSize(30);
-  auto* lastButton = Kit::IconButton("Button", last->transform(), {180, 110}, {40, 40}, Theme::Icon::Play);
-  Engine::Ref<PhotoQuizLastPage> lastRef = lastPage;
-  lastButton->onClick.AddListener([lastRef] {
-    if (lastRef) lastRef->ClickButton();
-  });
-  last->gameObject()->SetActive(false);
+  auto* lastPage = LastPage(book->transform());
 
   auto* rope = Kit::Rect("Rope", root, {0, 150}, {900, 140});
   auto* ropeAnimator = Kit::TriggerAnimator(rope->gameObject(), "Rope",
@@ -97,24 +123,14 @@ void BuildScene(Engine::Scene) {
     auto* piece = Kit::Rect("Piece" + std::to_string(i), rope, {-260.0f + 260.0f * i, 0}, {180, 120});
     game->photosParent[i] = Kit::Rect("Slot", piece, {}, {180, 120});
   }
-  // The question count on a plate, readable at a glance.
-  auto* counterPlate = Still("CountPlate", root, {420, 200}, {120, 50}, Engine::Color::white());
-  Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
-  auto* counter = Kit::Text("QuestionCount", counterPlate->transform(), {}, {110, 46});
-  counter->SetFontSize(30);
-  Theme::StyleLabel(counter);
-
-  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
-  auto* page = PageTemplate(templates);
-  auto* photo = Kit::Image("Photo", templates, {}, {140, 110});
-  Kit::Effect("Sparkle", photo->transform());
-  photo->gameObject()->AddComponent<PhotoQuizPhoto>();
-  templates->gameObject()->SetActive(false);
+  auto* counter = QuestionCount(root);
+  Engine::GameObject *page = nullptr, *photo = nullptr;
+  Templates(root, page, photo);
 
   game->bookCover = book;
   game->pagesParent = pages.holders;
-  game->pageObject = page->gameObject();
-  game->photoObject = photo->gameObject();
+  game->pageObject = page;
+  game->photoObject = photo;
   game->bookAnimator = {bookAnimator, pages.sheetAnimator};
   game->ropeAnimator = ropeAnimator;
   game->dPaper = pages.sheetHolder->gameObject();

@@ -89,10 +89,8 @@ void Pieces(Engine::Transform* panel, std::array<Engine::Ref<Engine::Transform>,
 
 }  // namespace
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  // White drawings: the series' colours tint the day and the book.
+// The day behind the book, in white: the series' colours tint it.
+Engine::Image* Backdrop(Engine::Transform* root) {
   auto* backdrop = Still("Background", root, {}, {1000, 500}, {0.75f, 0.88f, 0.95f, 1});
   backdrop->SetSprite(Theme::DaySceneSprite(Engine::Color::white()));
   // Over the whole canvas at every screen shape: no band above or below it.
@@ -100,11 +98,12 @@ void BuildScene(Engine::Scene) {
   backdrop->rectTransform()->SetAnchorMax({1, 1});
   backdrop->rectTransform()->SetSizeDelta({0, 0});
   backdrop->gameObject()->AddComponent<QuizTimeStage>();
+  return backdrop;
+}
 
-  auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.55f, 0.35f, 0.2f, 1});
-  book->SetSprite(Theme::PropSprite(Theme::Prop::Cover));
-  auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f}});
-  auto* last = Kit::Rect("LastPage", book->transform(), {190, 0}, {360, 280});
+// The book's last page, with its picture, its word and its button.
+QuizTimeLastPage* LastPage(Engine::Transform* book) {
+  auto* last = Kit::Rect("LastPage", book, {190, 0}, {360, 280});
   auto* lastPage = last->gameObject()->AddComponent<QuizTimeLastPage>();
   lastPage->image = Still("Picture", last, {0, 30}, {120, 120}, Engine::Color::white());
   // An empty frame until the book's cover picture is set.
@@ -116,6 +115,38 @@ void BuildScene(Engine::Scene) {
   lastButton->onClick.AddListener([lastRef] {
     if (lastRef) lastRef->ClickButton();
   });
+  return lastPage;
+}
+
+// The count of questions left on a plate, readable at a glance.
+Engine::Text* RemainedCount(Engine::Transform* root) {
+  auto* counterPlate = Still("CountPlate", root, {420, 200}, {120, 50}, Engine::Color::white());
+  Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* counter = Kit::Text("RemainedCount", counterPlate->transform(), {}, {110, 46});
+  counter->SetFontSize(30);
+  Theme::StyleLabel(counter);
+  return counter;
+}
+
+// The hidden templates of a page and of a photo.
+void Templates(Engine::Transform* root, Engine::GameObject*& page, Engine::GameObject*& photo) {
+  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
+  page = PageTemplate(templates)->gameObject();
+  auto* photoImage = Kit::Image("Photo", templates, {}, {140, 110});
+  photo = photoImage->gameObject();
+  photo->AddComponent<QuizTimePhoto>();
+  Kit::Effect("Sparkle", photoImage->transform());
+  templates->gameObject()->SetActive(false);
+}
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* backdrop = Backdrop(root);
+  auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.55f, 0.35f, 0.2f, 1});
+  book->SetSprite(Theme::PropSprite(Theme::Prop::Cover));
+  auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f}});
+  auto* lastPage = LastPage(book->transform());
   auto pages = PhotoBook::BuildBookPages(book->transform());
   // The turn narrows the left page step by step, then swaps the pages.
   pages.sheet->gameObject()->AddComponent<QuizTimeAnimation>();
@@ -133,19 +164,9 @@ void BuildScene(Engine::Scene) {
   Pieces(wordPanel, game->wordsParent, true);
   wordPanel->gameObject()->SetActive(false);
 
-  // The count of questions left on a plate, readable at a glance.
-  auto* counterPlate = Still("CountPlate", root, {420, 200}, {120, 50}, Engine::Color::white());
-  Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
-  auto* counter = Kit::Text("RemainedCount", counterPlate->transform(), {}, {110, 46});
-  counter->SetFontSize(30);
-  Theme::StyleLabel(counter);
-
-  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
-  auto* page = PageTemplate(templates);
-  auto* photo = Kit::Image("Photo", templates, {}, {140, 110});
-  photo->gameObject()->AddComponent<QuizTimePhoto>();
-  Kit::Effect("Sparkle", photo->transform());
-  templates->gameObject()->SetActive(false);
+  auto* counter = RemainedCount(root);
+  Engine::GameObject *page = nullptr, *photo = nullptr;
+  Templates(root, page, photo);
 
   game->background = {{0.75f, 0.88f, 0.95f, 1}, {0.95f, 0.88f, 0.75f, 1}};
   game->backgroundImage = backdrop;
@@ -153,8 +174,8 @@ void BuildScene(Engine::Scene) {
   game->bookShader = book;
   game->pagesParent = pages.holders;
   game->quizPanel = rope;
-  game->pageObject = page->gameObject();
-  game->photoObject = photo->gameObject();
+  game->pageObject = page;
+  game->photoObject = photo;
   game->bookAnimator = {bookAnimator, pages.sheetAnimator};
   game->ropeAnimator = ropeAnimator;
   game->dPaper = pages.sheetHolder->gameObject();

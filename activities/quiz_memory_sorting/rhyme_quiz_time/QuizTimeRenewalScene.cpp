@@ -205,16 +205,8 @@ void RegisterKeywordObjects(int mid) {
   }
 }
 
-void BuildScene(Engine::Scene) {
-  ZentriExerciseNumbers::DragHandler::EnsureLayers();
-  auto* mainCamera = DragKit::MainCamera();
-  // The stage stands where the manager's camera fit for narrow screens (4:3) looks: 28 units along
-  // its view from (0, 32, -27), 9 degrees down. The wide screens' camera looks at it straight from
-  // 10 units in front, as it did at the origin.
-  const Engine::Vector3 stage{0, 32 - 28 * std::sin(Engine::Mathf::Deg2Rad * 9),
-                              -27 + 28 * std::cos(Engine::Mathf::Deg2Rad * 9)};
-  mainCamera->transform()->SetPosition(stage + Engine::Vector3{0, 0, -10});
-  // A drawn day behind the blocks, far enough to fill the camera's view.
+// A drawn day behind the blocks at `stage`, far enough to fill the camera's view.
+void Backdrop(Engine::Vector3 stage) {
   auto* sky = Quad("Backdrop", nullptr, stage + Engine::Vector3{0, 0, 10}, 1);
   // Wide enough for a 19.5:9 screen, in the picture's own proportions.
   sky->transform()->SetLocalScale({56, 32, 1});
@@ -222,14 +214,11 @@ void BuildScene(Engine::Scene) {
   sky->sortingOrder = -1;
   if (auto day = Theme::DaySceneSprite({0.75f, 0.88f, 0.98f, 1}))
     sky->sharedMaterial()->SetMainTexture(day->texture());
+}
 
-  auto* game = Engine::GameObject::Create("QuizTimeRenewalManager");
-  game->AddComponent<CountDataCollection>();
-  auto* manager = game->AddComponent<QuizTimeRenewalManager>();
-  game->AddComponent<KeywordObjectMaker>()->manager = manager;
-  manager->upperBlock = MakeBlock("UpperBlock", stage + Engine::Vector3{0, 3, 0}, false);
-  // The empty place the answer goes to, drawn as large as a block's face; its drop area and the
-  // answer's place stay a block's own size.
+// The empty place the answer goes to, drawn as large as a block's face; its drop area and the
+// answer's place stay a block's own size.
+void QuestionSlot(QuizTimeRenewalManager* manager, Engine::Vector3 stage) {
   constexpr float kSlot = 1.7f;
   auto* mark = Engine::GameObject::Create("QuestionMark");
   mark->transform()->SetPosition(stage + Engine::Vector3{0, 1.2f, 0});
@@ -243,6 +232,38 @@ void BuildScene(Engine::Scene) {
   release->transform()->SetLocalPosition({0, 0, -0.2f});
   release->transform()->SetLocalScale({1 / kSlot, 1 / kSlot, 1});
   manager->transformToRelease = release->transform();
+}
+
+// The count of questions left on a plate, readable at a glance.
+void RemainedCount(QuizTimeRenewalManager* manager, Engine::Transform* root) {
+  auto* counterObject = Kit::Rect("RemainedCount", root, {420, 200}, {110, 50});
+  auto* plate = Kit::Image("Plate", counterObject, {}, {110, 50});
+  plate->raycastTarget = false;
+  Theme::SetProp(plate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* counter = counterObject->gameObject()->AddComponent<Common::NumberCounter>();
+  counter->text = Kit::Text("Count", counterObject, {}, {100, 46});
+  counter->text->SetFontSize(30);
+  Theme::StyleLabel(counter->text.Get());
+  manager->remainedNumberCounter = counter;
+}
+
+void BuildScene(Engine::Scene) {
+  ZentriExerciseNumbers::DragHandler::EnsureLayers();
+  auto* mainCamera = DragKit::MainCamera();
+  // The stage stands where the manager's camera fit for narrow screens (4:3) looks: 28 units along
+  // its view from (0, 32, -27), 9 degrees down. The wide screens' camera looks at it straight from
+  // 10 units in front, as it did at the origin.
+  const Engine::Vector3 stage{0, 32 - 28 * std::sin(Engine::Mathf::Deg2Rad * 9),
+                              -27 + 28 * std::cos(Engine::Mathf::Deg2Rad * 9)};
+  mainCamera->transform()->SetPosition(stage + Engine::Vector3{0, 0, -10});
+  Backdrop(stage);
+
+  auto* game = Engine::GameObject::Create("QuizTimeRenewalManager");
+  game->AddComponent<CountDataCollection>();
+  auto* manager = game->AddComponent<QuizTimeRenewalManager>();
+  game->AddComponent<KeywordObjectMaker>()->manager = manager;
+  manager->upperBlock = MakeBlock("UpperBlock", stage + Engine::Vector3{0, 3, 0}, false);
+  QuestionSlot(manager, stage);
   for (int i = 0; i < 3; ++i)
     manager->bottomBlocks.emplace_back(
         MakeBlock("Block" + std::to_string(i), stage + Engine::Vector3{-3.5f + 3.5f * i, -2.5f, 0}, true));
@@ -264,16 +285,7 @@ void BuildScene(Engine::Scene) {
   ObjectCamera(mainCamera, root);
   manager->keywordButtons.emplace_back(MakeButton("KeywordButton0", root, {-170, -170}));
   manager->keywordButtons.emplace_back(MakeButton("KeywordButton1", root, {170, -170}));
-  // The count of questions left on a plate, readable at a glance.
-  auto* counterObject = Kit::Rect("RemainedCount", root, {420, 200}, {110, 50});
-  auto* plate = Kit::Image("Plate", counterObject, {}, {110, 50});
-  plate->raycastTarget = false;
-  Theme::SetProp(plate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
-  auto* counter = counterObject->gameObject()->AddComponent<Common::NumberCounter>();
-  counter->text = Kit::Text("Count", counterObject, {}, {100, 46});
-  counter->text->SetFontSize(30);
-  Theme::StyleLabel(counter->text.Get());
-  manager->remainedNumberCounter = counter;
+  RemainedCount(manager, root);
   manager->startParcticles.emplace_back(Kit::Effect("StartSparkle", root));
   manager->endParticle = Kit::Effect("EndSparkle", root);
   manager->piledParticle = Kit::Effect("PiledSparkle", root, 0.5f);

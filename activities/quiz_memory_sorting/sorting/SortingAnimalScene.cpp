@@ -125,10 +125,9 @@ void RegisterModel(const std::string& name, const std::string& category, int mid
       }));
 }
 
-void BuildScene(Engine::Scene) {
-  Activities::DragSceneKit::MainCamera();
-  // A drawn day far behind the field in its own 2:1 shape, wide and high enough to fill the
-  // camera's view from 4:3 to 19.5:9 and wider.
+// A drawn day far behind the field in its own 2:1 shape, wide and high enough to fill the
+// camera's view from 4:3 to 19.5:9 and wider.
+void Backdrop() {
   auto* sky = Engine::GameObject::Create("Backdrop");
   sky->transform()->SetPosition({0, 0, 20});
   sky->transform()->SetLocalScale({80, 40, 1});
@@ -138,6 +137,10 @@ void BuildScene(Engine::Scene) {
   skyRenderer->SetSharedMaterial(skyMaterial);
   // Drawn before every picture of the world (the world is drawn in sorting order, not by depth).
   skyRenderer->sortingOrder = -2;
+}
+
+// The shadow's template and the models of the row's animals, each under its side's category.
+void RegisterModels() {
   if (!Engine::Resources::Load<Engine::TemplateAsset>(ShadowCreator::shadowPath))
     ShadowCreator::RegisterTemplate();
   RegisterModel("catDummy", {}, 0);
@@ -155,12 +158,10 @@ void BuildScene(Engine::Scene) {
       }
     }
   }
+}
 
-  auto* manager = Engine::GameObject::Create("GameManager");
-  manager->SetActive(false);
-  manager->AddComponent<LineDataCollection>();
-  auto* game = manager->AddComponent<SortingAnimalGameManager>();
-
+// The stage the animals stand on, the basket and the places of either side.
+void BuildField(SortingAnimalGameManager* game) {
   auto* stage = Engine::GameObject::Create("Stage");
   stage->transform()->SetPosition({0, -4.3f, 1});
   Quad("StageModel", stage->transform(), {}, {22, 2.4f, 1}, {0.55f, 0.75f, 0.4f, 1}, Theme::Prop::Hedge)
@@ -173,7 +174,10 @@ void BuildScene(Engine::Scene) {
   game->basket = basket->transform();
   Places("Left", -8, 1.3f, game->leftDestinations);
   Places("Right", 2.8f, 1.3f, game->rightDestinations);
+}
 
+// The template of the animal the child drags, with its bubble.
+void AnimalTarget(SortingAnimalGameManager* game) {
   auto* target = Engine::GameObject::Create("AnimalTarget");
   target->SetActive(false);
   target->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
@@ -184,7 +188,32 @@ void BuildScene(Engine::Scene) {
   bubble->gameObject()->SetActive(false);
   target->AddComponent<SortingAnimalMainTarget>();
   game->targetPrefab = target;
+}
 
+// The time on a plate, large enough to read from a child's distance; the clock on the manager.
+void BuildTimer(SortingAnimalGameManager* game, Engine::GameObject* manager, Engine::Transform* root) {
+  auto* timerPlate = Kit::Image("TimerPlate", root, {0, 212}, {150, 50});
+  timerPlate->raycastTarget = false;
+  Theme::SetProp(timerPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* timerText = Kit::Text("Timer", timerPlate->transform(), {}, {130, 44});
+  timerText->SetFontSize(30);
+  Theme::StyleLabel(timerText);
+  auto* timer = manager->AddComponent<ExerciseTimer>();
+  timer->timeText = timerText;
+  game->timer = timer;
+}
+
+void BuildScene(Engine::Scene) {
+  Activities::DragSceneKit::MainCamera();
+  Backdrop();
+  RegisterModels();
+  auto* manager = Engine::GameObject::Create("GameManager");
+  manager->SetActive(false);
+  manager->AddComponent<LineDataCollection>();
+  auto* game = manager->AddComponent<SortingAnimalGameManager>();
+
+  BuildField(game);
+  AnimalTarget(game);
   auto* canvas = Kit::Canvas("UI");
   auto* root = canvas->transform();
   auto* left = Field(root, FieldSide::LEFT, -kPanelX);
@@ -200,16 +229,7 @@ void BuildScene(Engine::Scene) {
   auto* hand = Kit::HandImage("TutorialHand", root, {0, -120}, {kHandSide, kHandSide});
   hand->preserveAspect = true;
   game->tutorialHand = hand;
-  // The time on a plate, large enough to read from a child's distance.
-  auto* timerPlate = Kit::Image("TimerPlate", root, {0, 212}, {150, 50});
-  timerPlate->raycastTarget = false;
-  Theme::SetProp(timerPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
-  auto* timerText = Kit::Text("Timer", timerPlate->transform(), {}, {130, 44});
-  timerText->SetFontSize(30);
-  Theme::StyleLabel(timerText);
-  auto* timer = manager->AddComponent<ExerciseTimer>();
-  timer->timeText = timerText;
-  game->timer = timer;
+  BuildTimer(game, manager, root);
   game->backButton = Kit::BackButton(root);
   game->backButton->gameObject()->AddComponent<SortingAnimalBackButton>();
   manager->SetActive(true);

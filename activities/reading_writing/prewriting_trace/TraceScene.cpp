@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
 #include "activities/reading_writing/trace_parts/TraceButtons.h"
@@ -24,14 +25,8 @@ namespace {
 using TraceScenes::Dot;
 using TraceScenes::Plain;
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  canvas->gameObject()->SetActive(false);
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<TraceGameManager>();
-
+// The picture to trace and its group, which goes aside once it is traced.
+void BuildWord(TraceGameManager* m, Engine::Transform* root) {
   // The whole screen, at every shape; sized to its picture's shape once it has one.
   m->background = Plain("Background", root, {}, Kit::ScreenInUnits());
   auto* group = Kit::Rect("WordGroup", root, {}, {400, 400});
@@ -45,24 +40,10 @@ void Build(Engine::Scene) {
   // Kind labels of the pictures and their sizes: wide line pictures, square others.
   m->zentriType = {"prewriting_line", "prewriting_shape"};
   m->resourceSize = {Engine::Vector2{800, 400}, Engine::Vector2{400, 400}};
+}
 
-  auto* space = Kit::Image("TraceSpace", root, {}, {1000, 500});
-  space->SetColor({1, 1, 1, 0});
-  auto* back = Plain("LineBack", space->transform(), {}, {1000, 500}, {1, 1, 1, 0});
-  // The lines, the dots and the arrow, centred on the picture; moved into the picture's group
-  // after its show, so that they go aside with it.
-  auto* drawing = Kit::Rect("Drawing", space->transform(), {}, {400, 400});
-  m->charTransform.push_back(drawing);
-  auto* done = Kit::Rect("LineDone", drawing, {}, {1000, 500});
-  auto* current = Kit::Rect("LineCurrent", drawing, {}, {1000, 500});
-  auto* piece = Plain("LinePiece", space->transform(), {}, {0, 0});
-  piece->gameObject()->SetActive(false);
-  auto* line = space->gameObject()->AddComponent<TraceLoadPointManager>();
-  line->lineParent1 = current;
-  line->lineParent2 = done;
-  line->loadPoint = piece->gameObject();
-  line->backImage = back;
-
+// The points of the way to trace on the tracing space over the picture.
+TracePointManager* BuildPoints(Engine::Transform* drawing) {
   auto* pointsRect = Kit::Rect("Points", drawing, {}, {1000, 500});
   auto* dot = Plain("Dot", pointsRect, {}, {36, 36});
   dot->gameObject()->AddComponent<TracePointObject>();
@@ -73,8 +54,12 @@ void Build(Engine::Scene) {
                  Engine::Color{0.5f, 0.85f, 0.45f}, Engine::Color{0.95f, 0.8f, 0.3f},
                  Engine::Color{0.35f, 0.35f, 0.45f}})
     points->pointSprite.push_back(Dot(c));
-  m->pointManager = points;
+  return points;
+}
 
+// The arrow of the way to trace, the glow over the picture and the touch's glow.
+void BuildArrow(TraceGameManager* m, Engine::Image* space, Engine::Transform* drawing,
+                TraceLoadPointManager* line) {
   auto* arrowRect = Kit::Rect("Arrow", drawing, {}, {60, 60});
   auto* arrow = space->gameObject()->AddComponent<TraceArrow>();
   space->gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
@@ -99,7 +84,32 @@ void Build(Engine::Scene) {
   arrow->loadPointManager = line;
   arrow->gameManager = m;
   m->arrow = arrow;
+}
 
+// The tracing space over the picture: the traced and current lines, the points and the arrow.
+void BuildTraceSpace(TraceGameManager* m, Engine::Transform* root) {
+  auto* space = Kit::Image("TraceSpace", root, {}, {1000, 500});
+  space->SetColor({1, 1, 1, 0});
+  auto* back = Plain("LineBack", space->transform(), {}, {1000, 500}, {1, 1, 1, 0});
+  // The lines, the dots and the arrow, centred on the picture; moved into the picture's group
+  // after its show, so that they go aside with it.
+  auto* drawing = Kit::Rect("Drawing", space->transform(), {}, {400, 400});
+  m->charTransform.push_back(drawing);
+  auto* done = Kit::Rect("LineDone", drawing, {}, {1000, 500});
+  auto* current = Kit::Rect("LineCurrent", drawing, {}, {1000, 500});
+  auto* piece = Plain("LinePiece", space->transform(), {}, {0, 0});
+  piece->gameObject()->SetActive(false);
+  auto* line = space->gameObject()->AddComponent<TraceLoadPointManager>();
+  line->lineParent1 = current;
+  line->lineParent2 = done;
+  line->loadPoint = piece->gameObject();
+  line->backImage = back;
+  m->pointManager = BuildPoints(drawing);
+  BuildArrow(m, space, drawing, line);
+}
+
+// The three word cards to choose from and the done button.
+void BuildCards(TraceGameManager* m, Engine::Transform* root) {
   auto* cards = Kit::Rect("Cards", root, {200, 0}, {500, 400});
   for (int c = 0; c < 3; ++c) {
     auto* button = Kit::Button("Card" + std::to_string(c), cards, {0, 130.0f - 110 * c}, {320, 100});
@@ -116,20 +126,32 @@ void Build(Engine::Scene) {
   auto* doneButton = Kit::Button("DoneButton", root, {400, -190}, {140, 80});
   m->doneButton = doneButton->gameObject()->AddComponent<TraceDoneButton>();
   m->phonicsObject = cards->gameObject();
+}
 
-  // The written word under the picture, at half the size the plate is measured in.
+// The written word under the picture.
+void BuildWordPanel(TraceGameManager* m, Engine::Transform* root) {
+  // At half the size the plate is measured in.
   auto* panelHolder = Kit::Rect("WordPanelHolder", root, {0, -170}, {1000, 256});
   panelHolder->SetLocalScale({0.5f, 0.5f, 1});
   auto* panel = Kit::Rect("WordPanel", panelHolder, {}, {1000, 256});
   Plain("Plate", panel, {}, {512, 256}, {1, 0.95f, 0.8f, 1});
   Plain("WordImage", panel, {}, {400, 160});
   m->wordPannel = panel->gameObject();
+}
 
+void Build(Engine::Scene) {
+  auto stage = Kit::BuildStage<TraceGameManager>(
+      {.manager = "GameManager", .canvasFirst = true, .canvasWaits = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  BuildWord(m, root);
+  BuildTraceSpace(m, root);
+  BuildCards(m, root);
+  BuildWordPanel(m, root);
   m->capture = BuildCaptureView(root);
-  m->backButton = Kit::BackButton(root);
+  m->backButton = stage.backButton;
   m->backButton->gameObject()->AddComponent<TraceBackButton>();
-  canvas->gameObject()->SetActive(true);
-  managerObject->SetActive(true);
+  stage.Activate();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/drag3d/PointerRay.h"
+#include "activities/reading_writing/writing_frame/TriggerAndWait.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/VeskCamera.h"
 #include "engine/extensions/CommonExtension.h"
@@ -18,20 +19,6 @@ using Lessons::ExerciseTutorial;
 using Lessons::SequenceManager;
 
 namespace ReadWriting {
-
-namespace {
-
-// Whether a press begins on `collider`'s object in this frame, seen from the main camera.
-// Sets the trigger and waits for the clip it starts.
-Engine::Routine TriggerAndWait(Engine::Animator* animator, Engine::MonoBehaviour* host, std::string trigger) {
-  if (!animator || !host) co_return;
-  auto done = std::make_shared<bool>(false);
-  EngineExtension::SetTrigger(animator, trigger, host, [done] { *done = true; });
-  Engine::WaitUntil ended([done] { return *done; });
-  co_await ended;
-}
-
-}  // namespace
 
 // ---- word signs ----
 
@@ -65,7 +52,7 @@ Engine::Routine KeywordView::Show(Keyword data) {
 
 Engine::Routine KeywordView::Hide(bool withAnimation) {
   SetCollider(false);
-  if (withAnimation) co_await TriggerAndWait(animator.Get(), this, "hide");
+  if (withAnimation) co_await WritingFrame::TriggerAndWait(animator.Get(), this, "hide");
   if (renderer) renderer->SetEnabled(false);
   if (text) text->SetActive(false);
 }
@@ -461,7 +448,7 @@ Engine::Routine ReadWritingManager::BoardPrompt() {
 Engine::Routine ReadWritingManager::ConfirmWriting() {
   ExerciseTutorial::StopTutorial();
   HideCursor();
-  co_await TriggerAndWait(boardAnimator.Get(), this, "hide");
+  co_await WritingFrame::TriggerAndWait(boardAnimator.Get(), this, "hide");
   co_await Engine::WaitForSeconds(0.2f);
   if (freePenWriting) freePenWriting->Hide();
   OnCompleteWriting();

@@ -80,20 +80,8 @@ ElementsView* Panel(int index, Engine::Transform* slot) {
   return view;
 }
 
-void BuildWorld(ReadWritingManager* manager) {
-  auto* worldObject = WorldObject("World", nullptr, {});
-  auto* world = worldObject->AddComponent<WorldView>();
-  world->playerOriginTr = WorldObject("PlayerOrigin", worldObject->transform(), {0, -2.7f, 0})->transform();
-  world->cameraDownPosTr = WorldObject("CameraDown", worldObject->transform(), {0, 0, -10})->transform();
-  world->cameraUpPosTr = WorldObject("CameraUp", worldObject->transform(), {0, 12, -10})->transform();
-
-  // A daytime sky behind the whole walk, from the start to the complete zone and up to the board.
-  auto* sky = WorldObject("Sky", worldObject->transform(), {7, 6, 5});
-  auto* skyRenderer = sky->AddComponent<Engine::SpriteRenderer>();
-  skyRenderer->sprite = Theme::DaySceneSprite({0.75f, 0.88f, 0.98f, 1});
-  skyRenderer->drawMode = Engine::SpriteDrawMode::Sliced;
-  skyRenderer->size = {48, 26};
-
+// The two panels of word signs, one at the start and one at the complete zone.
+ElementsManager* BuildElements(Engine::GameObject* worldObject) {
   auto* elements = WorldObject("Elements", worldObject->transform(), {});
   auto* slotA = WorldObject("SlotA", elements->transform(), {0, 0.8f, 0});
   auto* slotB = WorldObject("SlotB", elements->transform(), {20, 0.8f, 0});
@@ -101,8 +89,11 @@ void BuildWorld(ReadWritingManager* manager) {
   auto* second = Panel(1, slotB->transform());
   auto* manage = elements->AddComponent<ElementsManager>();
   manage->elementsViews = {first, second};
-  world->elementsManager = manage;
+  return manage;
+}
 
+// The zone where a walk ends, with its effect and Kivo's place in it.
+CompleteZoneView* BuildCompleteZone(Engine::GameObject* worldObject) {
   auto* zone = WorldObject("CompleteZone", worldObject->transform(), {20, 0.8f, 0});
   Picture(zone, Theme::kAccent, {6, 3});
   auto* completeZone = zone->AddComponent<CompleteZoneView>();
@@ -110,8 +101,11 @@ void BuildWorld(ReadWritingManager* manager) {
   auto* end = WorldObject("PlayerEndPos", zone->transform(), {0, -2.2f, 0});
   end->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
   completeZone->playerEndPosTr = end->transform();
-  world->completeZoneView = completeZone;
+  return completeZone;
+}
 
+// Kivo, who walks the world, with the speaker button on its head.
+PlayerView* BuildPlayer(Engine::GameObject* worldObject) {
   auto* playerObject = WorldObject("Player", worldObject->transform(), {-12, -2.8f, 0});
   // Kivo, who says the word, with the speaker button on its head: big, under the middle sign, so
   // the ground below the signs is not bare.
@@ -137,6 +131,26 @@ void BuildWorld(ReadWritingManager* manager) {
   button->animator = Kit::TriggerAnimator(buttonObject, "Button", {{"touch", 0.3f}, {"complete", 0.6f}});
   button->completeParticle = Kit::Effect("ButtonFX", buttonObject->transform());
   player->buttonView = button;
+  return player;
+}
+
+void BuildWorld(ReadWritingManager* manager) {
+  auto* worldObject = WorldObject("World", nullptr, {});
+  auto* world = worldObject->AddComponent<WorldView>();
+  world->playerOriginTr = WorldObject("PlayerOrigin", worldObject->transform(), {0, -2.7f, 0})->transform();
+  world->cameraDownPosTr = WorldObject("CameraDown", worldObject->transform(), {0, 0, -10})->transform();
+  world->cameraUpPosTr = WorldObject("CameraUp", worldObject->transform(), {0, 12, -10})->transform();
+
+  // A daytime sky behind the whole walk, from the start to the complete zone and up to the board.
+  auto* sky = WorldObject("Sky", worldObject->transform(), {7, 6, 5});
+  auto* skyRenderer = sky->AddComponent<Engine::SpriteRenderer>();
+  skyRenderer->sprite = Theme::DaySceneSprite({0.75f, 0.88f, 0.98f, 1});
+  skyRenderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  skyRenderer->size = {48, 26};
+
+  world->elementsManager = BuildElements(worldObject);
+  world->completeZoneView = BuildCompleteZone(worldObject);
+  auto* player = BuildPlayer(worldObject);
   manager->World = world;
   manager->Player = player;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
 #include "activities/reading_writing/trace_parts/TraceButtons.h"
@@ -66,15 +67,8 @@ void RegisterCharacter() {
   Engine::Resources::Register(path, std::make_shared<Engine::TemplateAsset>(info->Arrow, &StandInCharacter));
 }
 
-void Build(Engine::Scene) {
-  RegisterCharacter();
-  auto* canvas = Kit::Canvas("Canvas");
-  canvas->gameObject()->SetActive(false);
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<TraceGameManager>();
-
+// The picture to trace in its layers, and the pulse of its glow.
+void BuildPicture(TraceGameManager* m, Engine::Transform* root) {
   m->imageBg = Plain("ImageBg", root, {}, {1000, 500});
   m->imageBase = Plain("ImageBase", root, {}, {400, 400});
   m->imageLine = Plain("ImageLine", root, {}, {400, 400});
@@ -83,7 +77,10 @@ void Build(Engine::Scene) {
   // A pulse in and out.
   m->curve = Engine::AnimationCurve(
       {Engine::Keyframe(0, 0, 0, 2), Engine::Keyframe(0.5f, 1, 2, -2), Engine::Keyframe(1, 0, -2, 0)});
+}
 
+// The tracing space over the picture: the drawn pieces and the points of the way to trace.
+Engine::Image* BuildTraceSpace(TraceGameManager* m, Engine::Transform* root) {
   auto* space = Kit::Image("TraceSpace", root, {}, {1000, 500});
   space->SetColor({1, 1, 1, 0});
   m->drawParent = Kit::Rect("Draw", space->transform(), {}, {1000, 500});
@@ -103,10 +100,11 @@ void Build(Engine::Scene) {
   dot->SetSprite(Dot({0.35f, 0.35f, 0.45f}));
   dot->gameObject()->SetActive(false);
   m->pointObj = dot->gameObject();
+  return space;
+}
 
-  auto* cover = Plain("BaseBG", root, {}, {1000, 500}, {1, 1, 1, 0});
-  m->baseBG = cover;
-
+// The arrow of the way to trace, with the hand that shows it.
+void BuildArrow(TraceGameManager* m, Engine::Image* space) {
   auto* arrowRect = Kit::Rect("Arrow", space->transform(), {}, {60, 60});
   auto* arrow = space->gameObject()->AddComponent<TraceArrow>();
   arrow->arrowTr = arrowRect;
@@ -118,14 +116,26 @@ void Build(Engine::Scene) {
   arrow->canvas = space->rectTransform();
   arrow->gameManager = m;
   m->arrow = arrow;
+}
 
+void Build(Engine::Scene) {
+  RegisterCharacter();
+  auto stage = Kit::BuildStage<TraceGameManager>(
+      {.manager = "GameManager", .canvasFirst = true, .canvasWaits = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  BuildPicture(m, root);
+  auto* space = BuildTraceSpace(m, root);
+  auto* cover = Plain("BaseBG", root, {}, {1000, 500}, {1, 1, 1, 0});
+  m->baseBG = cover;
+
+  BuildArrow(m, space);
   m->effect.push_back(Kit::Rect("EffectIn", root, {}, {200, 200})->gameObject());
   m->effect.push_back(Kit::Rect("EffectEnd", root, {}, {200, 200})->gameObject());
   m->capture = Zentri::BuildCaptureView(root);
-  m->backButton = Kit::BackButton(root);
+  m->backButton = stage.backButton;
   m->backButton->gameObject()->AddComponent<Rhyme::TraceBackButton>();
-  canvas->gameObject()->SetActive(true);
-  managerObject->SetActive(true);
+  stage.Activate();
 }
 
 }  // namespace

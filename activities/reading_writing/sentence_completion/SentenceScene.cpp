@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
 #include "activities/reading_writing/sentence_completion/SentenceLook.h"
@@ -98,20 +99,8 @@ Engine::GameObject* Scenery(const char* name, const char* text, Engine::Transfor
   return rect->gameObject();
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  canvas->gameObject()->SetActive(false);
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<SentenceGameManager>();
-
-  // A garden under the pipeline; the sceneries cover it when they are in view.
-  Theme::SetDayScene(Plain("Background", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize),
-                     {0.62f, 0.84f, 0.52f, 1});
-  auto* world = Kit::Rect("World", root, {}, {1000, 500});
-  // Texts that only measure words, kept out of sight.
-  auto* measure = Kit::Rect("Measure", root, {0, -5000}, {10, 10});
+// The bubble with the keyword's picture, hidden until a hint shows it.
+Engine::Animator* HintBubble(Engine::Transform* root) {
   auto* hintRect = Kit::Image("HintBubble", root, {}, {160, 140});
   hintRect->raycastTarget = false;
   Theme::SetProp(hintRect, Theme::Prop::Card, {0.36f, 0.62f, 0.86f, 1});
@@ -120,7 +109,12 @@ void Build(Engine::Scene) {
   auto* hint =
       Kit::TriggerAnimator(hintRect->gameObject(), "HintBubble", {{"right", 0.5f, ""}, {"left", 0.5f, ""}});
   hintRect->gameObject()->SetActive(false);
+  return hint;
+}
 
+// The intro's and the outro's sceneries and the stages of the pipeline between them.
+void BuildWorld(SentenceGameManager* m, Engine::Transform* world, Engine::Transform* measure,
+                Engine::GameObject* hintObject) {
   auto* intro = Scenery("IntroScene", "Let's fill the pipes!", world, 0);
   auto* fennix = Plain("Fennix", intro->transform(), {0, -60}, {160, 160}, {1, 1, 1, 1});
   fennix->SetSprite(Theme::CharacterSprite("fennix"));
@@ -129,9 +123,12 @@ void Build(Engine::Scene) {
   auto* outro = Scenery("OutroScene", "The water runs!", world, kStageGap);
   m->eventScenes = {intro, outro};
   m->introPos = Kit::Rect("IntroPos", world, {0, kSceneryHeight}, {10, 10});
-  for (int i = 0; i < 2; ++i) m->stageObjects.push_back(Stage(i, world, measure, hintRect->gameObject()));
+  for (int i = 0; i < 2; ++i) m->stageObjects.push_back(Stage(i, world, measure, hintObject));
   m->standardTr = world;
+}
 
+// The count of the sentences done, on a plate in the top right corner.
+void BuildCounter(SentenceGameManager* m, Engine::Transform* root) {
   auto* counterImage = Kit::Image("Counter", root, {420, 200}, {110, 70});
   counterImage->raycastTarget = false;
   Theme::SetProp(counterImage, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
@@ -139,17 +136,38 @@ void Build(Engine::Scene) {
   counterText->SetFontSize(40);
   m->numberCounter = counterImage->gameObject()->AddComponent<Common::NumberCounter>();
   m->numberCounter->text = counterText;
+}
 
+// The tutorial's hand, hidden until it shows.
+Engine::Animator* HandAnim(Engine::Transform* root) {
   auto* hand = Kit::HandImage("Hand", root, {}, {70, 70});
   hand->preserveAspect = true;
-  m->handObject = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"show", 0.3f, ""}, {"hide", 0.3f, ""}});
+  auto* animator = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"show", 0.3f, ""}, {"hide", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
+  return animator;
+}
 
+void Build(Engine::Scene) {
+  // A garden under the pipeline; the sceneries cover it when they are in view.
+  auto stage = Kit::BuildStage<SentenceGameManager>({.manager = "GameManager",
+                                                     .canvasFirst = true,
+                                                     .canvasWaits = true,
+                                                     .sky = Engine::Color{0.62f, 0.84f, 0.52f, 1},
+                                                     .skyName = "Background",
+                                                     .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  auto* world = Kit::Rect("World", root, {}, {1000, 500});
+  // Texts that only measure words, kept out of sight.
+  auto* measure = Kit::Rect("Measure", root, {0, -5000}, {10, 10});
+  auto* hint = HintBubble(root);
+  BuildWorld(m, world, measure, hint->gameObject());
+  BuildCounter(m, root);
+  m->handObject = HandAnim(root);
   m->hintObject = hint;
-  m->mainCanvas = canvas;
-  m->backButton = Kit::BackButton(root);
-  canvas->gameObject()->SetActive(true);
-  managerObject->SetActive(true);
+  m->mainCanvas = stage.canvas;
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sound_writing/SoundWritingManager.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
@@ -256,20 +257,8 @@ Engine::Image* KivoPicture(std::string name, Transform* parent, Theme::Character
   return image;
 }
 
-// `visibleTop`: the panel's height that the screen's top edge shows at the start.
-void BuildIslands(SoundWritingManager* manager, Transform* root, float visibleTop) {
-  auto* rect = Kit::Rect("Depth01", root, {}, {1920, 1080});
-  auto* depth = rect->gameObject()->AddComponent<SoundWritingDepth01>();
-  // Kivo's ground at the foot of the column, whole above the screen's foot, and the goal above the
-  // last island, wholly beyond the screen's top until the climbs bring it down.
-  const Vector2 start{0, -260};
-  const Vector2 ground{560, 200};
-  Island("StartLand", rect, {start.x, start.y - kKivoSize.y / 2 - kSurface * ground.y / kIslandSize.y},
-         ground);
-  const Vector2 goal{kLandX * SideOf(3), std::max(LandAt(3).y + 120, visibleTop + kIslandSize.y / 2 + 10)};
-  auto* goalLand = Island("GoalLand", rect, goal);
-  Picture("Flag", goalLand->transform(), {110 * SideOf(3), kSurface + 90}, {120, 200}, FlagSprite());
-  for (int i = 0; i < 3; ++i) depth->wordLands.push_back(Land(i, rect));
+// Kivo at the column's foot, in its greeting and its cheering pictures, on its shadow.
+SoundWritingKivo* BuildKivo(Transform* rect, Vector2 start) {
   auto* kivoRect = Kit::Rect("Kivo", rect, start, kKivoSize);
   auto* kivo = kivoRect->gameObject()->AddComponent<SoundWritingKivo>();
   auto* shadow = Kit::Image("shadow", kivoRect, {0, -kKivoSize.y / 2 + 4}, {130, 26});
@@ -285,7 +274,24 @@ void BuildIslands(SoundWritingManager* manager, Transform* root, float visibleTo
   kivo->shadow = shadow->gameObject();
   kivo->mainAnimator = main->GetComponent<Engine::Animator>();
   kivo->happyAnimator = happy->GetComponent<Engine::Animator>();
-  depth->kivo = kivo;
+  return kivo;
+}
+
+// `visibleTop`: the panel's height that the screen's top edge shows at the start.
+void BuildIslands(SoundWritingManager* manager, Transform* root, float visibleTop) {
+  auto* rect = Kit::Rect("Depth01", root, {}, {1920, 1080});
+  auto* depth = rect->gameObject()->AddComponent<SoundWritingDepth01>();
+  // Kivo's ground at the foot of the column, whole above the screen's foot, and the goal above the
+  // last island, wholly beyond the screen's top until the climbs bring it down.
+  const Vector2 start{0, -260};
+  const Vector2 ground{560, 200};
+  Island("StartLand", rect, {start.x, start.y - kKivoSize.y / 2 - kSurface * ground.y / kIslandSize.y},
+         ground);
+  const Vector2 goal{kLandX * SideOf(3), std::max(LandAt(3).y + 120, visibleTop + kIslandSize.y / 2 + 10)};
+  auto* goalLand = Island("GoalLand", rect, goal);
+  Picture("Flag", goalLand->transform(), {110 * SideOf(3), kSurface + 90}, {120, 200}, FlagSprite());
+  for (int i = 0; i < 3; ++i) depth->wordLands.push_back(Land(i, rect));
+  depth->kivo = BuildKivo(rect, start);
   // One jump onto each island, then the final jump from the last one to the goal.
   Vector2 from = start;
   for (int i = 0; i <= 3; ++i) {
@@ -499,38 +505,21 @@ Common::Cursor* Hand(Transform* root) {
 }
 
 void Build(Engine::Scene) {
-  // One world unit a canvas pixel, so the board's drawing sees the overlay canvas's points.
-  const float w = static_cast<float>(Engine::Screen::width()),
-              h = static_cast<float>(Engine::Screen::height());
-  Kit::OrthographicCamera({w / 2, h / 2, -10}, h / 2);
-
-  auto* managerObject = GameObject::Create("SoundWritingManager");
-  managerObject->SetActive(false);
-  auto* manager = managerObject->AddComponent<SoundWritingManager>();
+  // One world unit a canvas pixel, so the board's drawing sees the overlay canvas's points. The
+  // islands and the keyboard are laid out on a full-HD screen fitted to the canvas, so that no
+  // island reaches the corners.
+  auto stage = Kit::BuildStage<SoundWritingManager>(
+      {.manager = "SoundWritingManager", .camera = Kit::StageCamera::Pixel, .sky = kSky, .fit = true});
+  auto* manager = stage.manager;
   manager->exerciseID = 10001;  // the row it plays when started on its own
-
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* sky = Kit::Image("Sky", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize);
-  sky->raycastTarget = false;
-  Theme::SetDayScene(sky, kSky);
-  // The islands and the keyboard are laid out on a full-HD screen: shrink them to fit the canvas,
-  // by its height or, on a squarer screen, by its width, so that no island reaches the corners.
-  auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
-  const Engine::Vector2 units = Kit::ScreenInUnits();
-  const float share = std::min(units.y / 1080, units.x / 1920);
-  fit->SetLocalScale({share, share, 1});
-  manager->backButton = Kit::BackButton(root);
-  manager->countingUI = Kit::Gauge(root);
-  BuildIslands(manager, fit, units.y / 2 / share);
-  auto* cursor = Hand(root);
-  BuildKeyboard(manager, fit, cursor);
-  BuildBoard(manager, root, cursor);
-  // The back button and the gauge stay above the climbing islands.
-  manager->backButton->transform()->SetAsLastSibling();
-  manager->countingUI->transform()->SetAsLastSibling();
-  cursor->transform()->SetAsLastSibling();
-  managerObject->SetActive(true);
+  manager->backButton = stage.backButton;
+  manager->countingUI = stage.gauge;
+  BuildIslands(manager, stage.fit, Kit::ScreenInUnits().y / 2 / stage.share);
+  auto* cursor = Hand(stage.root);
+  BuildKeyboard(manager, stage.fit, cursor);
+  BuildBoard(manager, stage.root, cursor);
+  // The back button and the gauge stay above the climbing islands, the hand above them.
+  stage.Activate({cursor->transform()});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
+#include "activities/reading_writing/writing_frame/TriggerAndWait.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -25,14 +26,6 @@ namespace {
 
 Engine::Color LerpUnclamped(Engine::Color a, Engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Engine::Routine TriggerAndWait(Engine::Animator* animator, Engine::MonoBehaviour* host, std::string trigger) {
-  if (!animator || !host) co_return;
-  auto done = std::make_shared<bool>(false);
-  EngineExtension::SetTrigger(animator, trigger, host, [done] { *done = true; });
-  Engine::WaitUntil ended([done] { return *done; });
-  co_await ended;
 }
 
 // The renderer's own material, made on first use.
@@ -309,7 +302,7 @@ Engine::Routine StemNatureWritingView::ShowAlphabet(char letter) {
                                         std::string(1, letter), completePercent_, full));
     completePercent_ = full;
   }
-  co_await TriggerAndWait(animator.Get(), this, "show");
+  co_await WritingFrame::TriggerAndWait(animator.Get(), this, "show");
   if (auto* m2 = game.Get()) m2->PlayOnce(m2->SoundData.appearAlphabet);
   co_await Engine::WaitForSeconds(1);
   if (rawImage) rawImage->SetEnabled(true);
@@ -323,7 +316,7 @@ Engine::Routine StemNatureWritingView::Hide() {
   if (rawImage) rawImage->SetEnabled(false);
   if (Plane && Plane->body) Plane->body->SetEnabled(false);
   if (maskWithBgImage) maskWithBgImage->SetEnabled(false);
-  co_await TriggerAndWait(animator.Get(), this, "hide");
+  co_await WritingFrame::TriggerAndWait(animator.Get(), this, "hide");
   SetIsShowing(false);
   IsTouchable = false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/drag3d/PointerRay.h"
+#include "activities/reading_writing/writing_frame/TriggerAndWait.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/VeskCamera.h"
 #include "engine/extensions/EngineExtension.h"
@@ -89,18 +90,6 @@ StemNatureWritingData::StemNatureWritingData(const MasterInfoDTO& d) {
   NarrationData = {{d.guidanceSentence[0], d.guidanceAudio[0]}, {d.guidanceSentence[1], d.guidanceAudio[1]}};
 }
 
-namespace {
-
-Engine::Routine TriggerAndWait(Engine::Animator* animator, Engine::MonoBehaviour* host, std::string trigger) {
-  if (!animator || !host) co_return;
-  auto done = std::make_shared<bool>(false);
-  EngineExtension::SetTrigger(animator, trigger, host, [done] { *done = true; });
-  Engine::WaitUntil ended([done] { return *done; });
-  co_await ended;
-}
-
-}  // namespace
-
 std::optional<MasterInfoDTO> GetData(int exerciseType, int id) {
   if (exerciseType == 101) {
     if (auto row = Orvane::MasterTableZentri2StemWriting::GetInfo(id)) return Copy(*row);
@@ -135,7 +124,8 @@ Engine::Routine QuestionView::Show(Keyword data) {
 
 Engine::Routine QuestionView::Hide(bool withAnimation) {
   if (collider) collider->SetEnabled(false);
-  if (withAnimation && renderer && renderer->enabled()) co_await TriggerAndWait(animator.Get(), this, "hide");
+  if (withAnimation && renderer && renderer->enabled())
+    co_await WritingFrame::TriggerAndWait(animator.Get(), this, "hide");
   if (renderer) renderer->SetEnabled(false);
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/talk_writing/TalkWritingGameManager.h"
 #include "activities/reading_writing/writing_frame/SpellingKeyboard.h"
@@ -330,44 +331,36 @@ TalkWritingCharacter* MakeCharacter(Transform* parent) {
 
 Engine::ParticleSystem* MakeEffect(Transform* parent) { return Kit::Effect("Effect", parent, 1); }
 
-void Build(Engine::Scene) {
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Engine::Camera>();
-  cameraObject->AddComponent<Engine::AudioListener>();
-
-  auto* managerObject = GameObject::Create("TalkWritingGameManager");
-  managerObject->SetActive(false);
-  auto* manager = managerObject->AddComponent<TalkWritingGameManager>();
-
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* sky = Kit::Image("Sky", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize);
-  sky->raycastTarget = false;
-  Theme::SetDayScene(sky, kSky);
-  // The stage is laid out on a full-HD screen: shrink it to the canvas by its height or, on a
-  // squarer screen, by its width, so that both banks and the character stay in sight.
-  auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
-  const Engine::Vector2 units = Kit::ScreenInUnits();
-  const float share = std::min(units.y / 1080, units.x / 1920);
-  fit->SetLocalScale({share, share, 1});
-  auto* standard = Kit::Rect("Standard", fit, {}, {1920, 1080});
-  manager->standardTransform = standard;
-  manager->stageParentTransform = Kit::Rect("Stages", standard, {}, {1920, 1080});
-  manager->stageTemplate = &MakeStage;
-  manager->Keyboard = MakeKeyboard(standard);
-  manager->Character = MakeCharacter(standard);
-  manager->effects = {&MakeEffect, &MakeEffect, &MakeEffect};
-  manager->backButton = Kit::BackButton(root);
-  manager->countingUI = Kit::Gauge(root);
+// The pointing hand that shows the drag, hidden until the tutorial plays it.
+Engine::Animator* HandAnim(Transform* root) {
   auto* hand = Kit::Image("Hand", root, {}, {90, 90});
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
   hand->rectTransform()->SetPivot(Theme::kHandPivot);
   hand->raycastTarget = false;
   hand->SetEnabled(false);
-  manager->HandAnim = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.5f}, {"hide", 0.3f}});
-  managerObject->SetActive(true);
+  return Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.5f}, {"hide", 0.3f}});
+}
+
+void Build(Engine::Scene) {
+  // The stage is laid out on a full-HD screen, fitted so that both banks and the character stay in
+  // sight.
+  auto stage = Kit::BuildStage<TalkWritingGameManager>({.manager = "TalkWritingGameManager",
+                                                        .camera = Kit::StageCamera::Perspective,
+                                                        .sky = kSky,
+                                                        .fit = true});
+  auto* manager = stage.manager;
+  auto* standard = Kit::Rect("Standard", stage.fit, {}, Kit::kFullHD);
+  manager->standardTransform = standard;
+  manager->stageParentTransform = Kit::Rect("Stages", standard, {}, Kit::kFullHD);
+  manager->stageTemplate = &MakeStage;
+  manager->Keyboard = MakeKeyboard(standard);
+  manager->Character = MakeCharacter(standard);
+  manager->effects = {&MakeEffect, &MakeEffect, &MakeEffect};
+  manager->backButton = stage.backButton;
+  manager->countingUI = stage.gauge;
+  manager->HandAnim = HandAnim(stage.root);
+  stage.Activate({manager->HandAnim->transform()});
 }
 
 }  // namespace

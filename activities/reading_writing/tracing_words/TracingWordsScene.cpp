@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "activities/reading_writing/tracing_words/TracingWords.h"
@@ -48,16 +49,8 @@ void Plate(Engine::Transform* layout, int i, Engine::Vector2 at) {
   Kit::Rect("WordHolder", plate, {0, -20}, {200, 100});
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  canvas->gameObject()->SetActive(false);
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("TracingWordsManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<TracingWordsManager>();
-
-  Theme::SetDaySceneWithSun(Plain("Background", root, {}, {1000, 500}), {0.93f, 0.96f, 0.99f, 1},
-                            kSunFromTopRight);
+// The stage the letters are traced on, which scrolls along the word.
+TracingWordsScroll* BuildTracingStage(TracingWordsManager* m, Engine::Transform* root) {
   auto* stageImage = Kit::Image("TracingStage", root, {}, {1000, 500});
   stageImage->SetColor({1, 1, 1, 0});
   // Letters are laid out taller than the screen: the stage shows them at three quarters.
@@ -65,7 +58,11 @@ void Build(Engine::Scene) {
   m->tracingStage = stageImage->rectTransform();
   auto* scroll = stageImage->gameObject()->AddComponent<TracingWordsScroll>();
   m->scrollManager = scroll;
+  return scroll;
+}
 
+// The writing's manager and the point it lays along a stroke (its template kept hidden).
+TracingWordsWritingManager* BuildWriting(TracingWordsManager* m, Engine::Transform* root) {
   auto* writingObject = Kit::Rect("WritingManager", root, {}, {0, 0});
   auto* writing = writingObject->gameObject()->AddComponent<TracingWordsWritingManager>();
   auto* point = Plain("Point", writingObject, {}, {64, 64}, {0.55f, 0.33f, 0.2f, 1});
@@ -75,19 +72,30 @@ void Build(Engine::Scene) {
   writing->cookieTexture = Engine::Material::Create("UI/Default");
   writing->cookieTexture->SetColor("_Color", {0.85f, 0.6f, 0.3f, 1});
   m->writingManager = writing;
+  return writing;
+}
 
+// The keyword's picture on its tag.
+void BuildKeywordTag(TracingWordsManager* m, Engine::Transform* root) {
   auto* tag = Plain("KeywordTag", root, {-330, 120}, {200, 200}, {1, 0.9f, 0.6f, 1})->transform();
   Plain("Picture", tag, {}, {160, 160});
   Kit::TriggerAnimator(tag->gameObject(), "KeywordTag", {{"Play", 0.5f, ""}});
   m->keywordTag = tag;
+}
 
+// The review's two layouts, of two plates and of four.
+void BuildReview(TracingWordsManager* m, Engine::Transform* root) {
   auto* review = Kit::Rect("ReviewStage", root, {}, {1000, 500});
   auto* few = Kit::Rect("Layout0", review, {}, {1000, 500});
   for (int i = 0; i < 2; ++i) Plate(few, i, {-160.0f + 320 * i, -20});
   auto* many = Kit::Rect("Layout1", review, {}, {1000, 500});
   for (int i = 0; i < 4; ++i) Plate(many, i, {-360.0f + 240 * i, -20});
   m->reviewStage = review;
+}
 
+// The arrow the child drags along a stroke, with its bag.
+void BuildArrow(TracingWordsManager* m, Engine::Transform* root, TracingWordsWritingManager* writing,
+                TracingWordsScroll* scroll) {
   auto* handle = Kit::Image("Arrow", root, {}, {100, 100});
   handle->SetColor({1, 1, 1, 0});
   auto* bag = Plain("Bag", handle->transform(), {}, {56, 56}, {0.95f, 0.5f, 0.25f, 1});
@@ -102,22 +110,43 @@ void Build(Engine::Scene) {
   scroll->arrow = arrow;
   scroll->manager = m;
   m->arrow = arrow;
+}
 
+// The effects of a stroke and of a word done.
+void BuildEffects(TracingWordsManager* m, Engine::Transform* root) {
   m->smokeFX = Kit::Effect("SmokeFX", root, 1);
   m->successLFX = Kit::Effect("SuccessLFX", root, 1);
   m->successRFX = Kit::Effect("SuccessRFX", root, 1);
   m->strokeFX = Kit::Effect("StrokeFX", root, 0.5f);
+}
 
+// The round gauge on a plate of its own.
+void BuildGauge(TracingWordsManager* m, Engine::Transform* root) {
   auto* gauge = Kit::Gauge(root);
   m->countingUI = gauge;
   m->countUIbg = Plain("GaugeBackground", gauge->transform(), {}, {150, 40}, {1, 1, 1, 0.6f});
   Theme::SetProp(m->countUIbg, Theme::Prop::Plate, {1, 0.85f, 0.5f, 1});
   m->countUIbg->transform()->SetAsFirstSibling();
+}
+
+void Build(Engine::Scene) {
+  auto stage = Kit::BuildStage<TracingWordsManager>(
+      {.manager = "TracingWordsManager", .canvasFirst = true, .canvasWaits = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  Theme::SetDaySceneWithSun(Plain("Background", root, {}, {1000, 500}), {0.93f, 0.96f, 0.99f, 1},
+                            kSunFromTopRight);
+  auto* scroll = BuildTracingStage(m, root);
+  auto* writing = BuildWriting(m, root);
+  BuildKeywordTag(m, root);
+  BuildReview(m, root);
+  BuildArrow(m, root, writing, scroll);
+  BuildEffects(m, root);
+  BuildGauge(m, root);
   m->fade = Plain("Fade", root, {}, {1000, 500}, {1, 1, 1, 0});
   BuildCapture(m, root);
-  m->backButton = Kit::BackButton(root);
-  canvas->gameObject()->SetActive(true);
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "activities/reading_writing/writing_frame/TriggerAndWait.h"
 #include "activities/reading_writing/writing_frame/WritingFrame.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/SceneKit.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldTest.h"
@@ -108,6 +110,60 @@ TEST_F(WritingFrameTest, FrameListsNameEachFailedNeed) {
     CheckFrameLists(need, c.lists);
     EXPECT_EQ(need.failed(), c.failed);
   }
+}
+
+// A behaviour that plays one trigger from its next update, as a scene's routine does, and notes
+// when the wait for its clip ends.
+class TriggerPlayer : public Engine::MonoBehaviour {
+ public:
+  bool ended = false;
+  void Play(Engine::Animator* animator, std::string trigger) {
+    ended = false;
+    animator_ = animator;
+    trigger_ = std::move(trigger);
+    pending_ = true;
+  }
+
+ protected:
+  void Update() override {
+    if (!pending_) return;
+    pending_ = false;
+    StartRoutine([](TriggerPlayer* self, Engine::Animator* animator, std::string trigger) -> Engine::Routine {
+      co_await TriggerAndWait(animator, self, std::move(trigger));
+      self->ended = true;
+    }(this, animator_, trigger_));
+  }
+
+ private:
+  Engine::Animator* animator_ = nullptr;
+  std::string trigger_;
+  bool pending_ = false;
+};
+
+// The wait lasts the clip the trigger starts, and ends at once without an animator.
+TEST_F(WritingFrameTest, TriggerAndWaitLastsTheClipItStarts) {
+  auto* canvas = Activities::SceneKit::Canvas("Canvas");
+  auto* object = Activities::SceneKit::Rect("Board", canvas->transform())->gameObject();
+  auto* animator = Activities::SceneKit::TriggerAnimator(object, "Board", {{"hide", 1.0f}, {"show", 0.3f}});
+  auto* player = object->AddComponent<TriggerPlayer>();
+  // Frames short against the clips, so that the wait's few frames around the clip do not count.
+  constexpr float kStep = 0.02f;
+  Step();
+  player->Play(animator, "hide");
+  StepSeconds(0.9f, kStep);
+  EXPECT_FALSE(player->ended);
+  StepSeconds(0.3f, kStep);
+  EXPECT_TRUE(player->ended);
+
+  player->Play(animator, "show");
+  StepSeconds(0.2f, kStep);
+  EXPECT_FALSE(player->ended);
+  StepSeconds(0.3f, kStep);
+  EXPECT_TRUE(player->ended);
+
+  player->Play(nullptr, "hide");
+  Step();
+  EXPECT_TRUE(player->ended);
 }
 
 }  // namespace
