@@ -130,6 +130,7 @@ void Build(Engine::Scene) {
   auto* counter = Kit::Rect("CountPanel", root, {}, {10, 10})->gameObject()->AddComponent<MatchSecCountUI>();
   auto* popup = Kit::Rect("PopUp", root, {}, {10, 10})->gameObject()->AddComponent<MatchSecPopUpTextUI>();
   popup->counter = counter;
+  popup->host = m;
   auto* generatorObject = Kit::Rect("Generator", root, {}, {10, 10})->gameObject();
   auto* generator = generatorObject->AddComponent<MatchSecDragPartsGenerator>();
   generator->content = content;
