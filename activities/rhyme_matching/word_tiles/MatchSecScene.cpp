@@ -27,6 +27,30 @@ namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Transform;
 
+// The object's name tag: an empty place for the word, its border and glow, its burst and its
+// on-off animator.
+Engine::Button* BuildNameTag(Transform* root, const std::string& name) {
+  auto* tag = Kit::Button("TextBg", root, {0, -80}, {140, 80});
+  // An empty place for the word; the right drop fills it with the word's colour.
+  Theme::SetProp(tag->GetComponent<Engine::Image>(), Theme::Prop::Slot, Engine::Color::white());
+  auto* text = Kit::Text("Text", tag->transform(), {}, {130, 75});
+  text->SetText(name);
+  text->raycastTarget = true;
+  auto* border = Kit::Image("Border", tag->transform(), {}, {150, 90});
+  border->raycastTarget = false;
+  border->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
+  auto* glow = Kit::Image("Light", tag->transform(), {}, {160, 100});
+  glow->raycastTarget = false;
+  glow->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
+  glow->gameObject()->SetActive(false);
+  auto* burst = Kit::Effect("Burst", tag->transform(), 1);
+  (void)burst;
+  auto controller = Kit::TriggerController("NameTag", {});
+  controller->AddParameter("onoff", Engine::AnimatorControllerParameterType::Bool);
+  tag->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  return tag;
+}
+
 Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loadID, const std::string& name,
                                        int index) {
   // Four across, the outer ones clear of the corners where the back button stands.
@@ -53,24 +77,7 @@ Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loa
     dots->raycastTarget = false;
     Theme::SetProp(dots, Theme::Prop::Lamp, {0.9f, 0.2f, 0.2f, 1});
   }
-  auto* tag = Kit::Button("TextBg", root, {0, -80}, {140, 80});
-  // An empty place for the word; the right drop fills it with the word's colour.
-  Theme::SetProp(tag->GetComponent<Engine::Image>(), Theme::Prop::Slot, Engine::Color::white());
-  auto* text = Kit::Text("Text", tag->transform(), {}, {130, 75});
-  text->SetText(name);
-  text->raycastTarget = true;
-  auto* border = Kit::Image("Border", tag->transform(), {}, {150, 90});
-  border->raycastTarget = false;
-  border->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
-  auto* glow = Kit::Image("Light", tag->transform(), {}, {160, 100});
-  glow->raycastTarget = false;
-  glow->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
-  glow->gameObject()->SetActive(false);
-  auto* burst = Kit::Effect("Burst", tag->transform(), 1);
-  (void)burst;
-  auto controller = Kit::TriggerController("NameTag", {});
-  controller->AddParameter("onoff", Engine::AnimatorControllerParameterType::Bool);
-  tag->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  auto* tag = BuildNameTag(root, name);
   // The state reads its word and children as it wakes: added last.
   tag->gameObject()->SetActive(false);
   auto* state = tag->gameObject()->AddComponent<MatchSecAnimationState>();
