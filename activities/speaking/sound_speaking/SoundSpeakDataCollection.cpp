@@ -2,10 +2,16 @@
 
 #include "activities/speaking/sound_speaking/SoundSpeakText.h"
 #include "platform/runtime/JsonUtility.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace SoundSpeaking {
+
+SoundSpeakDataCollection& SoundSpeakDataCollection::Instance() {
+  static Engine::PerWorld<SoundSpeakDataCollection> instance;
+  return *instance;
+}
 
 ::LineDataCollection* SoundSpeakDataCollection::LineDataCollection() {
   if (!lineData_)

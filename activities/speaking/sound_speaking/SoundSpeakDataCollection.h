@@ -1,6 +1,6 @@
 #pragma once
-// The answer records of sound speaking: step 1's drop record, kept by the game and sent at each
-// drop over the blanks, and the recording record of steps 2 and 4.
+// The answer records of sound speaking: step 1's drop record, kept in one store for the process
+// and sent at each drop over the blanks, and the recording record of steps 2 and 4.
 #include <string>
 #include <vector>
 
@@ -18,8 +18,7 @@ struct SoundSpeakData {
   std::string answer;
   std::vector<int> answerIndex;
   bool isCorrect = false;
-  VESK_RECORD(SoundSpeakData, lineUp, randomInfo, line, question, questionIndex, answer, answerIndex,
-              isCorrect)
+  VESK_RECORD(SoundSpeakData, lineUp, randomInfo, line, question, questionIndex, answer, answerIndex, isCorrect)
 };
 
 struct AudioRecordingDataCollectionData {
@@ -32,6 +31,8 @@ struct AudioRecordingDataCollectionData {
 
 class SoundSpeakDataCollection {
  public:
+  static SoundSpeakDataCollection& Instance();
+
   SoundSpeakData currentData;
 
   // The sampler on "SoundSpeakingManager", looked up again when it is gone.

@@ -17,6 +17,7 @@ class SoundSpeakingHost {
   // Runs the steps' waits and routines on, and keeps them running while a step's objects are
   // hidden (a routine on a hidden object would stop).
   virtual Engine::MonoBehaviour* Routines() const = 0;
+  // Step 1's record store.
   virtual SoundSpeakDataCollection& Records() = 0;
 };
 

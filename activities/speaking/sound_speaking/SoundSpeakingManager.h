@@ -68,7 +68,8 @@ class SoundSpeakingManager : public Activities::ActivityManager<SoundSpeakingMan
 
   const Lessons::ExerciseLaunch& launch() const override { return ActivityBase::launch(); }
   Engine::MonoBehaviour* Routines() const override;
-  SoundSpeakDataCollection& Records() override { return records_; }
+  // The process's one store of step 1's records.
+  SoundSpeakDataCollection& Records() override { return SoundSpeakDataCollection::Instance(); }
 
  protected:
   void Awake() override;
@@ -81,7 +82,6 @@ class SoundSpeakingManager : public Activities::ActivityManager<SoundSpeakingMan
   // Each step, and step 1's blocks, take this game as their host.
   void HandHost();
   SoundSpeakingDataManager data_;
-  SoundSpeakDataCollection records_;
 };
 
 }  // namespace SoundSpeaking
