@@ -17,7 +17,6 @@ void FlashCardWand::Awake() {
 }
 
 void FlashCardWand::Start() {
-  if (!gamemanager_) gamemanager_ = FlashCardsGameManager::Instance();
   if (!material_ && meshRenderer) {
     auto materials = meshRenderer->materials();
     if (!materials.empty()) material_ = materials.front();

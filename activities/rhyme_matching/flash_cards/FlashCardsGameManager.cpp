@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "activities/rhyme_matching/flash_cards/FlashCardNavigation.h"
+#include "activities/rhyme_matching/flash_cards/FlashCardWand.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -50,6 +51,15 @@ std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& list, int i) {
 void FlashCardsGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  // The mascot's wand, once the loader has made the mascot, plays its effect through this game.
+  if (character) {
+    Engine::Ref<FlashCardsGameManager> self = this;
+    character->OnLoad.push_back([self] {
+      if (!self || !self->character) return;
+      if (auto* wand = self->character->GetComponentInChildren<FlashCardWand>(true))
+        wand->SetGamemanager(self.Get());
+    });
+  }
   row_ = ReadRow<Orvane::MasterTableRhymeFlashcard>();
   if (row_) CheckRow(*row_);
 }

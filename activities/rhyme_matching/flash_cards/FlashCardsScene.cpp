@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardArrow.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardNavigation.h"
@@ -113,19 +114,9 @@ GameObject* BuildMascot(Transform* parent) {
   return model;
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  EngineCore::UI::SceneBuilders::ScaleWithScreen(canvas, kLayout);
-  auto* root = canvas->transform();
-  // A card face up is turned half a turn about the vertical axis: its cover still takes touches.
-  canvas->GetComponent<Engine::GraphicRaycaster>()->ignoreReversedGraphics = false;
-  auto* managerObject = GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<FlashCardsGameManager>();
-  m->canvas = canvas;
-
-  // The path: the front point in the middle, larger, the others smaller, turned away and closer
-  // together towards the ends, so that the outermost cards stay on a 16:9 or 4:3 screen.
+// The path: the front point in the middle, larger, the others smaller, turned away and closer
+// together towards the ends, so that the outermost cards stay on a 16:9 or 4:3 screen.
+Engine::RectTransform* BuildPath(Engine::Transform* root) {
   auto* dummy = Kit::Rect("CardDummy", root, {}, {10, 10});
   constexpr float kPointX[] = {0, 235, 430, 590, 715, 815, 895};
   for (int k = 0; k < FlashCardsGameManager::pathPoints; ++k) {
@@ -136,12 +127,11 @@ void Build(Engine::Scene) {
     point->SetLocalScale({s, s, 1});
     point->SetLocalRotation(Engine::Quaternion::Euler(0, d * 8, 0));
   }
-  m->cardDummy = dummy;
+  return dummy;
+}
 
-  m->cardParent = Kit::Rect("CardParent", root, {}, {10, 10});
-  m->cards = std::make_shared<Engine::TemplateAsset>("FlashCard", &BuildCard);
-
-  // The two hats at the bottom, over the cards that sink into them and rise out of them.
+// The two hats at the bottom, over the cards that sink into them and rise out of them.
+void BuildHats(Engine::Transform* root, FlashCardsGameManager* m) {
   auto* hats = Kit::Rect("Hats", root, {0, -400}, {800, 280});
   for (int i = 0; i < 2; ++i) {
     auto* holder = Kit::Rect("Hat" + std::to_string(i), hats, {}, {800, 280});
@@ -152,10 +142,12 @@ void Build(Engine::Scene) {
     m->HatParent.emplace_back(holder);
     m->HatEffect.emplace_back(Kit::Effect("HatFX", holder, 1));
   }
+}
 
-  // The review row: the cards land from x = -469 on, 285 apart. The view starts just left of the
-  // first card and the content grows to the right from its left edge there, so that scrolling to
-  // the end brings the last card fully onto the screen.
+// The review row: the cards land from x = -469 on, 285 apart. The view starts just left of the
+// first card and the content grows to the right from its left edge there, so that scrolling to
+// the end brings the last card fully onto the screen.
+Engine::ScrollRect* BuildReviewRow(Engine::Transform* root, FlashCardsGameManager* m) {
   constexpr float kRowLeft = -469 - 263.5f / 2, kViewLeft = kRowLeft - 20, kViewRight = 930;
   auto* scroll =
       Kit::Rect("ReviewScroll", root, {(kViewLeft + kViewRight) / 2, -40}, {kViewRight - kViewLeft, 480});
@@ -168,9 +160,12 @@ void Build(Engine::Scene) {
   scrollRect->SetEnabled(false);
   m->scrollView = scrollRect;
   m->scrollCardParent = content;
+  return scrollRect;
+}
 
-  // The review row's controls, under the row: below the screen's edge while the panel is hidden,
-  // on a 4:3 screen too (its layout reaches 720 below the middle).
+// The review row's controls, under the row: below the screen's edge while the panel is hidden,
+// on a 4:3 screen too (its layout reaches 720 below the middle).
+FlashCardNavigation* BuildNavigation(Engine::Transform* root, Engine::ScrollRect* scrollRect) {
   auto* nav = Kit::Rect("Navigation", root, {0, -388}, {1920, 160});
   auto* navigation = nav->gameObject()->AddComponent<FlashCardNavigation>();
   navigation->panel = nav;
@@ -200,9 +195,11 @@ void Build(Engine::Scene) {
   navigation->scrollbar->onValueChanged.AddListener([navRef](float) {
     if (navRef) navRef->SetPoint();
   });
-  m->navigation = navigation;
+  return navigation;
+}
 
-  // The cards left, on a plate at the top right.
+// The cards left, on a plate at the top right.
+void BuildCounter(Engine::Transform* root, FlashCardsGameManager* m) {
   auto* counterParent = Kit::Rect("Counter", root, {790, 440}, {220, 110});
   auto* plate = Kit::Image("Plate", counterParent, {}, {220, 110});
   plate->raycastTarget = false;
@@ -211,7 +208,10 @@ void Build(Engine::Scene) {
   m->UIText->SetFontSize(60);
   m->remainedNumberCounter = counterParent->gameObject()->AddComponent<Common::NumberCounter>();
   m->remainedNumberCounter->text = m->UIText;
+}
 
+// The finish button, shrunk to nothing until the review ends.
+Engine::Button* BuildFinishButton(Engine::Transform* root, FlashCardsGameManager* m) {
   auto* finish = Kit::Button("FinishButton", root, {780, -420}, {280, 120});
   auto* finishLabel = Kit::Text("Label", finish->transform(), {}, {260, 110});
   finishLabel->SetFontSize(48);
@@ -221,10 +221,12 @@ void Build(Engine::Scene) {
   finish->onClick.AddListener([self] {
     if (self) self->OnClickFinishButton();
   });
-  m->finishButton = finish;
+  return finish;
+}
 
+// What the mascot holds (a star-tipped wand and a book), the mascot's loader and its place.
+void BuildCharacter(Engine::Transform* root, FlashCardsGameManager* m) {
   auto* props = Kit::Rect("Props", root, {}, {10, 10});
-  // What the mascot holds: a star-tipped wand and a book.
   auto* wandProp = Kit::Image("wand@hand_prop", props, {}, {70, 70});
   wandProp->SetSprite(Theme::IconSprite(Theme::Icon::Star));
   wandProp->SetColor({1, 0.8f, 0.2f, 1});
@@ -240,7 +242,10 @@ void Build(Engine::Scene) {
   characterRect->gameObject()->SetActive(true);
   m->character = loader;
   m->kivoPos = Kit::Rect("KivoPos", root, {-800, -290}, {10, 10});
+}
 
+// The tutorial's two hands, hidden.
+void BuildHands(Engine::Transform* root, FlashCardsGameManager* m) {
   auto* hand = Kit::HandImage("TutorialHand", root, {0, -110}, {130, 130});
   hand->preserveAspect = true;
   // Faded out, the hand stays on until the demonstration ends, out of sight.
@@ -255,7 +260,10 @@ void Build(Engine::Scene) {
   Kit::TriggerAnimator(hand2->gameObject(), "TutorialHand2", {{"tutorial", 2.5f, ""}});
   hand2->gameObject()->SetActive(false);
   m->hand2 = hand2->gameObject();
+}
 
+// The fireworks of the end and the pencil, hidden.
+void BuildFireworksAndPencil(Engine::Transform* root, FlashCardsGameManager* m) {
   auto* fireworks = Kit::Rect("Fireworks", root, {}, {10, 10});
   for (int i = 0; i < 3; ++i)
     Kit::Effect("Firework" + std::to_string(i), fireworks, 1.5f)
@@ -268,16 +276,39 @@ void Build(Engine::Scene) {
   Theme::SetProp(pencil, Theme::Prop::Crayon, {0.95f, 0.55f, 0.15f, 1});
   pencil->gameObject()->SetActive(false);
   m->pencil = pencil->gameObject();
+}
 
-  // The kit's back button is sized for its own layout: the same size on this one, at the top left.
-  auto* back = Kit::BackButton(root);
+// The kit's back button is sized for its own layout: the same size on this one, at the top left.
+void FitBackButton(Engine::Button* back) {
   back->transform()->SetLocalScale({kLayout.x / 1000, kLayout.x / 1000, 1});
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(back->transform()))
     rect->SetAnchoredPosition(
         {Kit::kCornerMargin * kLayout.x / 1000, -Kit::kCornerMargin * kLayout.x / 1000});
   back->gameObject()->AddComponent<FlashCardBackButton>();
-  m->backButton = back;
-  managerObject->SetActive(true);
+}
+
+void Build(Engine::Scene) {
+  auto stage =
+      Kit::BuildStage<FlashCardsGameManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  EngineCore::UI::SceneBuilders::ScaleWithScreen(stage.canvas, kLayout);
+  // A card face up is turned half a turn about the vertical axis: its cover still takes touches.
+  stage.canvas->GetComponent<Engine::GraphicRaycaster>()->ignoreReversedGraphics = false;
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  m->canvas = stage.canvas;
+  m->cardDummy = BuildPath(root);
+  m->cardParent = Kit::Rect("CardParent", root, {}, {10, 10});
+  m->cards = std::make_shared<Engine::TemplateAsset>("FlashCard", &BuildCard);
+  BuildHats(root, m);
+  m->navigation = BuildNavigation(root, BuildReviewRow(root, m));
+  BuildCounter(root, m);
+  m->finishButton = BuildFinishButton(root, m);
+  BuildCharacter(root, m);
+  BuildHands(root, m);
+  BuildFireworksAndPencil(root, m);
+  FitBackButton(stage.backButton);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

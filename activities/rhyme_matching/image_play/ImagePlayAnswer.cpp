@@ -1,18 +1,14 @@
 #include "activities/rhyme_matching/image_play/ImagePlayAnswer.h"
 
-#include "activities/rhyme_matching/image_play/ImagePlayManager.h"
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"
 #include "activities/rhyme_matching/image_play/ImagePlayUI.h"
 #include "engine/resources/Resources.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 
 namespace ImagePlay {
-
-namespace {
-ImagePlayManager* M() { return ImagePlayManager::Instance(); }
-}  // namespace
 
 void ImagePlayAnswerItem::Awake() {
   if (!item) return;
@@ -20,8 +16,8 @@ void ImagePlayAnswerItem::Awake() {
   if (!piece_) piece_ = item->gameObject()->AddComponent<Activities::DragPiece>();
   piece_->dropTest = Activities::DropOnComponent<ImagePlayQuestionItem>();
   Engine::Ref<ImagePlayAnswerItem> self = this;
-  piece_->mayPress = [](const Activities::DragPiece&) {
-    auto* m = M();
+  piece_->mayPress = [self](const Activities::DragPiece&) {
+    auto* m = self ? self->host.Get() : nullptr;
     return m && m->EnableDrag() &&
            (m->State() == ImagePlayState::Game || m->State() == ImagePlayState::Tutorial) && !m->IsDrag();
   };
@@ -51,13 +47,13 @@ void ImagePlayAnswerItem::Init(const std::string& path) {
 }
 
 void ImagePlayAnswerItem::OnBeginDrag() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
   m->currentAnswerItemIndex = index;
   m->SetIsDrag(true);
   m->PlayVoice(index);
   if (m->State() == ImagePlayState::Tutorial) {
-    if (m->ui) m->ui->HideTutorial();
+    m->HideTutorial();
     m->SetState(ImagePlayState::Game);
   }
   lineCoordinates_.clear();
@@ -76,8 +72,8 @@ void ImagePlayAnswerItem::Update() {
 }
 
 int ImagePlayAnswerItem::FindIndex(Engine::GameObject* slotObject) {
-  auto* m = M();
-  ImagePlayManager::ImagePlayDataCollectionInfo record;
+  auto* m = host.Get();
+  ImagePlayHost::ImagePlayDataCollectionInfo record;
   const auto& keywords = m ? m->Keywords() : std::vector<std::string>{};
   auto word = [&](int i) {
     return i >= 0 && i < static_cast<int>(keywords.size()) ? keywords[static_cast<size_t>(i)] : "";
@@ -98,7 +94,7 @@ int ImagePlayAnswerItem::FindIndex(Engine::GameObject* slotObject) {
 }
 
 void ImagePlayAnswerItem::OnDrop(Engine::GameObject* slot) {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
   m->currentAnswerItemIndex = -1;
   m->SetIsDrag(false);
@@ -127,7 +123,7 @@ void ImagePlayAnswerItem::ResetItem() {
 void ImagePlayAnswerItem::Affordance() { StartRoutine(Hint()); }
 
 Engine::Routine ImagePlayAnswerItem::Hint() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!affordance || !m) co_return;
   affordance->gameObject()->SetActive(true);
   for (int i = 0; i < m->AffordanceRepeat; ++i) {
@@ -147,7 +143,7 @@ Engine::Routine ImagePlayAnswerItem::Hint() {
 }
 
 void ImagePlayAnswerItem::ApplicationPauseReset() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m || m->currentAnswerItemIndex != index) return;
   m->currentAnswerItemIndex = -1;
   m->SetIsDrag(false);

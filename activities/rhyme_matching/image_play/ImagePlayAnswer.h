@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/rhyme_matching/image_play/ImagePlayHost.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
@@ -17,6 +18,8 @@ class ImagePlayAnswerItem : public Engine::MonoBehaviour {
   static constexpr int indexEmpty = -1;
   static constexpr int indexWrong = -2;
 
+  // Handed by the game.
+  Host host;
   // Set in the scene.
   int index = 0;
   Engine::Ref<Engine::Image> item;
@@ -56,6 +59,8 @@ class ImagePlayAnswer : public Engine::MonoBehaviour {
  public:
   static constexpr std::array<std::array<int, 6>, 4> shuffles{
       {{0, 3, 1, 5, 2, 4}, {0, 2, 1, 4, 3, 5}, {0, 5, 3, 4, 1, 2}, {0, 4, 1, 5, 3, 2}}};
+  // Handed by the game.
+  Host host;
   std::vector<Engine::Ref<ImagePlayAnswerItem>> items;
 
   void Init(const std::vector<std::string>& paths);

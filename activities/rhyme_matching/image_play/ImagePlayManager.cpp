@@ -20,9 +20,27 @@ using Lessons::SequenceManager;
 
 namespace ImagePlay {
 
+void ImagePlayManager::HandHost() {
+  if (question) {
+    question->host = this;
+    for (auto& item : question->items)
+      if (item) item->host = this;
+  }
+  if (answer) {
+    answer->host = this;
+    for (auto& item : answer->items)
+      if (item) item->host = this;
+  }
+}
+
+void ImagePlayManager::HideTutorial() {
+  if (ui) ui->HideTutorial();
+}
+
 void ImagePlayManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  HandHost();
   info_ = Orvane::MasterTableRhymePlay::GetInfo(exerciseID);
   if (!info_) {
     // The scene stays without intro and game; only back works.
@@ -51,6 +69,7 @@ void ImagePlayManager::Start() {
     if (auto* q = copy->GetComponentInChildren<ImagePlayQuestion>(true)) {
       if (question) question->gameObject()->SetActive(false);
       question = q;
+      HandHost();
     }
   } else {
     // The scene's own question stays in use.

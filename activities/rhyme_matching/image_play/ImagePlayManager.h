@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/rhyme_matching/image_play/ImagePlayHost.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"
@@ -20,39 +21,19 @@ class ImagePlayAnswer;
 class ImagePlayQuestion;
 class ImagePlayUI;
 
-VESK_ENUM(ImagePlayState, int, None = -1, Sequence = 0, Tutorial = 1, Game = 2, Review = 3)
-
 inline constexpr const char* kSceneName = "Exercise_ImagePlay";
 
-class ImagePlayManager : public Activities::ActivityManager<ImagePlayManager> {
+class ImagePlayManager : public Activities::ActivityManager<ImagePlayManager>, public ImagePlayHost {
  public:
   using Row = Orvane::MasterInfoRhymePlay;
   static constexpr const char* Sound = "Sounds_rhyme_play";
 
-  struct Point {
-    float x = 0, y = 0;
-    VESK_RECORD(Point, x, y)
-  };
-  // One drop or review tap.
-  struct ImagePlayDataCollectionInfo {
-    std::string interactedWord;
-    Point coordinate;
-    std::vector<Point> line;
-    std::string imageMatched;
-    bool isCorrect = false;
-    bool inReview = false;
-    VESK_RECORD(ImagePlayDataCollectionInfo, interactedWord, coordinate, line, imageMatched, isCorrect,
-                inReview)
-  };
-
   ImagePlayManager() : ActivityManager(Sound, "ImagePlay") {}
 
-  // Settings.
+  // Settings (those the pictures read are the host's).
   int Total = 6;
   float TutorialHoldDuration = 10, AffordanceDuration = 5;
-  int AffordanceRepeat = 2;
   float DelayClickDuration = 0.5f, DelayDragDuration = 2;
-  float answerAffordanceIntensity = 1.5f, answerAffordanceDelay = 0.5f;
   bool useDataCollection = true;
   std::string soundCorrect = "common_answer_correct", soundWrong = "common_answer_wrong",
               soundAlarm = "common_alarm";
@@ -63,33 +44,31 @@ class ImagePlayManager : public Activities::ActivityManager<ImagePlayManager> {
   Engine::Ref<ImagePlayQuestion> question;
   Engine::Ref<ImagePlayAnswer> answer;
 
-  const std::vector<std::string>& Keywords() const { return keywords_; }
-  ImagePlayState State() const { return state_; }
-  void SetState(ImagePlayState s) { state_ = s; }
-  bool EnableClick() const { return enableClick_; }
-  bool EnableDrag() const { return enableDrag_; }
-  bool IsDrag() const { return isDrag_; }
-  void SetIsDrag(bool drag) {
+  const std::vector<std::string>& Keywords() const override { return keywords_; }
+  ImagePlayState State() const override { return state_; }
+  void SetState(ImagePlayState s) override { state_ = s; }
+  bool EnableClick() const override { return enableClick_; }
+  bool EnableDrag() const override { return enableDrag_; }
+  bool IsDrag() const override { return isDrag_; }
+  void SetIsDrag(bool drag) override {
     isDrag_ = drag;
     affordanceTime_ = 0;
   }
-  int currentAnswerItemIndex = -1;
   const std::map<int, bool>& clears() const { return clears_; }
 
-  // The voice of keyword `index`, reported; nothing for an index without one.
-  void PlayVoice(int index);
+  void PlayVoice(int index) override;
   void PlaySound(const std::string& name);
-  void PlaySoundCorrect(int index);
-  void PlaySoundWrong() { PlaySound(soundWrong); }
+  void PlaySoundCorrect(int index) override;
+  void PlaySoundWrong() override { PlaySound(soundWrong); }
   void PlaySoundAlarm() { PlaySound(soundAlarm); }
-  void Click();
-  void ApplyClearIndex(int index);
-  // The answer record; nothing without useDataCollection.
-  void DataCollectionAction(const ImagePlayDataCollectionInfo& info);
+  void Click() override;
+  void ApplyClearIndex(int index) override;
+  void HideTutorial() override;
+  void DataCollectionAction(const ImagePlayDataCollectionInfo& info) override;
   void DataCollectionGoalAchieved();
   // The back button's leave; nothing without useDataCollection.
   void DataCollectionUnitClose();
-  void DataCollectionTextDisplayed(const std::string& keyword) { ShowText(keyword); }
+  void DataCollectionTextDisplayed(const std::string& keyword) override { ShowText(keyword); }
   void DataCollectionAudioPlayed(const std::string& keyword) { ReportAudio(keyword); }
   void OnClickFinishButton();
   void GameStart();
@@ -102,6 +81,9 @@ class ImagePlayManager : public Activities::ActivityManager<ImagePlayManager> {
   bool ReportsUnitClose() const override { return false; }
 
  private:
+  // The question (the scene's, then the row's template's), the answer and each of their pictures
+  // take this game as their host.
+  void HandHost();
   Engine::Routine EndCheck();
   Engine::Routine BlockDrag(float seconds);
   Engine::Routine BlockClick(float seconds);

@@ -1,13 +1,9 @@
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"
 
-#include "activities/rhyme_matching/image_play/ImagePlayManager.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
 
 namespace ImagePlay {
-
-namespace {
-ImagePlayManager* M() { return ImagePlayManager::Instance(); }
-}  // namespace
 
 void ImagePlayQuestionItem::Init(int index) {
   index_ = index;
@@ -19,7 +15,7 @@ void ImagePlayQuestionItem::Init(int index) {
       image->SetColor({1, 1, 1, 0});
     bubble->SetEnabled(false);
   }
-  auto* m = M();
+  auto* m = host.Get();
   if (bubbleText && m && index < static_cast<int>(m->Keywords().size()))
     bubbleText->SetText(m->Keywords()[static_cast<size_t>(index)]);
 }
@@ -30,7 +26,7 @@ void ImagePlayQuestionItem::Clear() {
     bubble->SetEnabled(true);
     bubble->SetTrigger("Clear");
   }
-  if (auto* m = M(); m && index_ < static_cast<int>(m->Keywords().size()))
+  if (auto* m = host.Get(); m && index_ < static_cast<int>(m->Keywords().size()))
     m->DataCollectionTextDisplayed(m->Keywords()[static_cast<size_t>(index_)]);
 }
 
@@ -40,13 +36,13 @@ void ImagePlayQuestionItem::Review() {
     bubble->SetEnabled(true);
     bubble->SetTrigger("Review");
   }
-  if (auto* m = M(); m && index_ < static_cast<int>(m->Keywords().size()))
+  if (auto* m = host.Get(); m && index_ < static_cast<int>(m->Keywords().size()))
     m->DataCollectionTextDisplayed(m->Keywords()[static_cast<size_t>(index_)]);
 }
 
 Engine::Routine ImagePlayQuestionItem::Flicker() {
   if (outline) outline->SetActive(true);
-  int repeat = M() ? M()->AffordanceRepeat : 2;
+  int repeat = host.Get() ? host.Get()->AffordanceRepeat : 2;
   for (int i = 0; i < repeat; ++i) {
     co_await Engine::WaitForSeconds(0.5f);
     if (outline) outline->SetActive(false);
@@ -56,7 +52,7 @@ Engine::Routine ImagePlayQuestionItem::Flicker() {
 }
 
 void ImagePlayQuestionItem::OnClickItem() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m || !m->EnableClick()) return;
   m->Click();
   const std::string keyword =
@@ -70,7 +66,7 @@ void ImagePlayQuestionItem::OnClickItem() {
     }
   } else if (m->State() == ImagePlayState::Review) {
     m->PlayVoice(index_);
-    ImagePlayManager::ImagePlayDataCollectionInfo record;
+    ImagePlayHost::ImagePlayDataCollectionInfo record;
     record.interactedWord = keyword;
     auto at = transform()->position();
     record.coordinate = {at.x, at.y};
@@ -81,7 +77,7 @@ void ImagePlayQuestionItem::OnClickItem() {
 }
 
 void ImagePlayQuestionItem::OnClickBubble() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m || !m->EnableClick()) return;
   m->Click();
   if (m->State() == ImagePlayState::Review) m->PlayVoice(index_);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/rhyme_matching/image_play/ImagePlayHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,8 @@ namespace ImagePlay {
 
 class ImagePlayQuestionItem : public Engine::MonoBehaviour {
  public:
+  // Handed by the game.
+  Host host;
   // Set in the template.
   Engine::Ref<Engine::GameObject> on;
   Engine::Ref<Engine::GameObject> outline;
@@ -34,6 +37,8 @@ class ImagePlayQuestionItem : public Engine::MonoBehaviour {
 
 class ImagePlayQuestion : public Engine::MonoBehaviour {
  public:
+  // Handed by the game.
+  Host host;
   std::vector<Engine::Ref<ImagePlayQuestionItem>> items;
 
   void Init();

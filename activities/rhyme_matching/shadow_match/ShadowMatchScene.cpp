@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReCharacter.h"
@@ -101,13 +102,8 @@ GameObject* ReviewFrame(Transform* parent, int i) {
   return object;
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<ShadowMatchReGameManager>();
-
+// The gallery's dusk background, whose animator slides it between the walls.
+void BuildBackground(Engine::Transform* root, ShadowMatchReGameManager* m) {
   auto* background = Kit::Image("Background", root, {}, {1000, 500});
   background->raycastTarget = false;
   Theme::SetDayScene(background, kDusk);
@@ -115,7 +111,10 @@ void Build(Engine::Scene) {
   gallery->AddParameter("move", Engine::AnimatorControllerParameterType::Int);
   m->backgroundAnim = background->gameObject()->AddComponent<Engine::Animator>();
   m->backgroundAnim->set_runtimeAnimatorController(gallery);
+}
 
+// The two walls of three frames, hidden, and the frames' looks.
+void BuildWalls(Engine::Transform* root, ShadowMatchReGameManager* m) {
   for (int w = 0; w < 2; ++w) {
     auto* wall = Kit::Rect("Wall" + std::to_string(w), root, {0, 80}, {1000, 260});
     auto* stage = wall->gameObject()->AddComponent<ShadowMatchReStage>();
@@ -133,7 +132,10 @@ void Build(Engine::Scene) {
     m->frames.push_back(Style(colour));
     m->frameEffects.push_back(Style({255, 255, 200, 255}));
   }
+}
 
+// The bar of the round's three pictures the child drags, and the hint hand.
+ShadowMatchReQuestBar* BuildQuestBar(Engine::Transform* root) {
   auto* bar = Kit::Rect("QuestBar", root, {0, -185}, {800, 130});
   auto* questBar = bar->gameObject()->AddComponent<ShadowMatchReQuestBar>();
   questBar->anim =
@@ -158,15 +160,11 @@ void Build(Engine::Scene) {
   questBar->hands =
       Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.0f, ""}, {"hide", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
-  m->questBar = questBar;
+  return questBar;
+}
 
-  for (int r = 0; r < 2; ++r) {
-    auto* banner = Kit::Image("Round" + std::to_string(r + 1), root, {0, 0}, {400, 120});
-    banner->raycastTarget = false;
-    Kit::Text("Label", banner->transform(), {}, {400, 120})->SetText(r == 0 ? "Round 1" : "Round 2");
-    m->rounds.emplace_back(banner->gameObject());
-  }
-  // Low at the left, clear of the first frame and its word plate.
+// Rusk, low at the left, clear of the first frame and its word plate.
+ShadowMatchReCharacter* BuildCharacter(Engine::Transform* root) {
   auto* person = Kit::Image("Character", root, {-435, -155}, {110, 180});
   person->raycastTarget = false;
   person->SetSprite(Theme::CharacterSprite("rusk"));
@@ -180,9 +178,34 @@ void Build(Engine::Scene) {
   auto* body = Kit::Rect("Body", person->transform(), {}, {110, 180});
   character->charAnim =
       Kit::TriggerAnimator(body->gameObject(), "CharacterBody", {{"walk", 5.0f, ""}, {"look", 1.0f, ""}});
-  m->character = character;
-  m->successEffect = Kit::Effect("SuccessFX", root, 1);
+  return character;
+}
 
+// The copy of a wall's frame the review brings to the front.
+GameObject* FrontFrame(Transform* parent, const GameObject* original) {
+  auto* copy = Kit::Button("FrontFrame", parent, {0, 20}, {260, 300});
+  copy->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
+  auto* inner = Frame("Content", copy->transform(), {}, false);
+  Kit::TriggerAnimator(copy->gameObject(), "FrontFrame", {{"show", 0.5f, ""}, {"right", 0.5f, ""}});
+  auto* from = original->transform()->Find("frame");
+  auto* to = inner->transform()->Find("frame");
+  to->GetComponent<Engine::Image>()->SetSprite(from->GetComponent<Engine::Image>()->sprite());
+  to->Find("keyword")->GetComponent<Engine::Image>()->SetSprite(
+      from->Find("keyword")->GetComponent<Engine::Image>()->sprite());
+  to->Find("right_Text")
+      ->GetComponent<Engine::Text>()
+      ->SetText(from->Find("right_Text")->GetComponent<Engine::Text>()->text());
+  to->Find("keyword_shadow")->gameObject()->SetActive(false);
+  to->Find("dim_Text")->gameObject()->SetActive(false);
+  // The copy's own "frame" is found first by the review.
+  inner->transform()->Find("frame")->SetParent(copy->transform(), false);
+  Engine::Destroy(inner);
+  return copy->gameObject();
+}
+
+// The review: its wall of six frames and the dark screen, hidden, and the front the chosen frame
+// comes to.
+ShadowMatchReReview* BuildReview(Engine::Transform* root) {
   auto* reviewRect = Kit::Rect("Review", root, {}, {1000, 500});
   auto* review = reviewRect->gameObject()->AddComponent<ShadowMatchReReview>();
   auto* reviewWall = Kit::Rect("ReviewWall", reviewRect, {}, {1000, 500});
@@ -194,29 +217,29 @@ void Build(Engine::Scene) {
   dark->gameObject()->SetActive(false);
   review->darkObject = dark->gameObject();
   review->frontTr = Kit::Rect("Front", reviewRect, {}, {1000, 500});
-  review->copyFrame = [](Transform* parent, const GameObject* original) -> GameObject* {
-    auto* copy = Kit::Button("FrontFrame", parent, {0, 20}, {260, 300});
-    copy->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
-    auto* inner = Frame("Content", copy->transform(), {}, false);
-    Kit::TriggerAnimator(copy->gameObject(), "FrontFrame", {{"show", 0.5f, ""}, {"right", 0.5f, ""}});
-    auto* from = original->transform()->Find("frame");
-    auto* to = inner->transform()->Find("frame");
-    to->GetComponent<Engine::Image>()->SetSprite(from->GetComponent<Engine::Image>()->sprite());
-    to->Find("keyword")->GetComponent<Engine::Image>()->SetSprite(
-        from->Find("keyword")->GetComponent<Engine::Image>()->sprite());
-    to->Find("right_Text")
-        ->GetComponent<Engine::Text>()
-        ->SetText(from->Find("right_Text")->GetComponent<Engine::Text>()->text());
-    to->Find("keyword_shadow")->gameObject()->SetActive(false);
-    to->Find("dim_Text")->gameObject()->SetActive(false);
-    // The copy's own "frame" is found first by the review.
-    inner->transform()->Find("frame")->SetParent(copy->transform(), false);
-    Engine::Destroy(inner);
-    return copy->gameObject();
-  };
-  m->review = review;
-  m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+  review->copyFrame = &FrontFrame;
+  return review;
+}
+
+void Build(Engine::Scene) {
+  auto stage = Kit::BuildStage<ShadowMatchReGameManager>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  BuildBackground(root, m);
+  BuildWalls(root, m);
+  m->questBar = BuildQuestBar(root);
+  for (int r = 0; r < 2; ++r) {
+    auto* banner = Kit::Image("Round" + std::to_string(r + 1), root, {0, 0}, {400, 120});
+    banner->raycastTarget = false;
+    Kit::Text("Label", banner->transform(), {}, {400, 120})->SetText(r == 0 ? "Round 1" : "Round 2");
+    m->rounds.emplace_back(banner->gameObject());
+  }
+  m->character = BuildCharacter(root);
+  m->successEffect = Kit::Effect("SuccessFX", root, 1);
+  m->review = BuildReview(root);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 // ---- the first version ----

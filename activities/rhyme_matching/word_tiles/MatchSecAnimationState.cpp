@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecGlobalEventManager.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -65,7 +64,7 @@ void MatchSecAnimationState::OnDestroy() {
 
 void MatchSecAnimationState::FitWidthToText() {
   if (!text_ || thisText_.empty()) return;
-  auto* m = MatchSecGameManager::Instance();
+  auto* m = host.Get();
   float width = text_->preferredWidth() + 64;
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform()))
     rect->SetSizeDelta({width, static_cast<float>(m ? m->textBoxHeight : 80)});
@@ -81,7 +80,7 @@ void MatchSecAnimationState::SetTextBoxColor(Engine::Color c) {
 }
 
 void MatchSecAnimationState::PlayVoice() {
-  EngineExtension::PlayOneShotSound(audioClipText_, MatchSecGameManager::soundFolderName, 0);
+  EngineExtension::PlayOneShotSound(audioClipText_, MatchSecHost::soundFolderName, 0);
   Activities::ActivityBase::ReportAudio(thisText_);
 }
 
@@ -167,7 +166,7 @@ Engine::Routine MatchSecAnimationState::AnimationState(AnimationType type, float
   }
   co_await Engine::WaitForSeconds(reactionLength);
   isReview_ = false;
-  if (auto* m = MatchSecGameManager::Instance()) m->isDragStart = false;
+  if (auto* m = host.Get()) m->isDragStart = false;
   Hub::MatchAnimationFinish(playCount);
 }
 
@@ -223,7 +222,7 @@ void MatchSecAnimationState::OnDragStart(bool isStart, const std::string& word, 
 
 void MatchSecAnimationState::MainNameTagClicked() {
   PlayVoice();
-  auto* m = MatchSecGameManager::Instance();
+  auto* m = host.Get();
   // The review record counts the drags of this tag's own word; the count of whichever tile was
   // dragged last (totalTryCountForDataCollection) would say nothing of this word.
   if (m && m->IsGameComplete())
@@ -251,7 +250,7 @@ Engine::Routine MatchSecAnimationState::Glow() {
 }
 
 void MatchSecAnimationState::MainImageClicked() {
-  auto* m = MatchSecGameManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->IsGameComplete() || isReview_) return;
   StartRoutine(AnimationState(animationType, 0));
 }

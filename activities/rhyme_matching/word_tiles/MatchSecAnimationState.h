@@ -4,6 +4,7 @@
 // word is dragged after a wrong drop, its glow at the end, and the taps on picture and tag.
 #include <string>
 
+#include "activities/rhyme_matching/word_tiles/MatchSecHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
@@ -21,6 +22,9 @@ class MatchSecAnimationState : public Engine::MonoBehaviour {
  public:
   static constexpr float reactionDelay = 1.5f;
   static constexpr float reactionLength = 2.5f;
+
+  // Handed by the game as it loads the picture.
+  Host host;
 
   // Set in the template.
   Engine::Ref<Engine::GameObject> animateOBJ;

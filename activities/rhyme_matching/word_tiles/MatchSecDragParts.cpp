@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecGlobalEventManager.h"
 #include "engine/debug/Debug.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/Runtime.h"
 
 namespace ExerciseMatchSec {
-
-MatchSecGameManager* MatchSecDragParts::Manager() { return MatchSecGameManager::Instance(); }
 
 void MatchSecDragParts::Awake() {
   piece_ = GetComponent<Activities::DragPiece>();
@@ -70,7 +67,7 @@ void MatchSecDragParts::SetWord(const std::string& word) {
 }
 
 void MatchSecDragParts::OnBeginDrag() {
-  auto* m = Manager();
+  auto* m = host.Get();
   ++tryCount_;
   if (m) {
     m->isFirstTouch = true;
@@ -82,7 +79,7 @@ void MatchSecDragParts::OnBeginDrag() {
 }
 
 void MatchSecDragParts::OnDrop(const std::vector<Engine::RaycastResult>& hits) {
-  auto* m = Manager();
+  auto* m = host.Get();
   isDragPause_ = true;
   if (m) m->isDragEnd = true;
   MatchSecGlobalEventManager::DragStart(false, word_, false);
@@ -128,7 +125,7 @@ Engine::Routine MatchSecDragParts::FlyBack() {
 
 void MatchSecDragParts::OnTap() {
   if (isDragPause_ || !clickable_) return;
-  if (auto* m = Manager()) m->isDragEnd = true;
+  if (auto* m = host.Get()) m->isDragEnd = true;
   MatchSecGlobalEventManager::DragStart(false, word_, true);
 }
 

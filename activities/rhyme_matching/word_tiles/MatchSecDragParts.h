@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/common/DragPiece.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecHost.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -13,14 +14,15 @@
 
 namespace ExerciseMatchSec {
 
-class MatchSecGameManager;
-
 class MatchSecDragParts : public Engine::MonoBehaviour,
                           public Engine::IBeginDragHandler,
                           public Engine::IDragHandler,
                           public Engine::IEndDragHandler {
  public:
   static constexpr float flyBackSeconds = 0.7f;
+
+  // Handed by the tile maker as it makes the tile.
+  Host host;
 
   // Set by the generator: the tile's background and word, its drag parent (the canvas) and the
   // name of a name tag's text.
@@ -55,7 +57,6 @@ class MatchSecDragParts : public Engine::MonoBehaviour,
   void OnMatchTried(bool isSuccess);
   void OnMatchAnimationFinish();
   Engine::Routine FlyBack();
-  static MatchSecGameManager* Manager();
 
   std::string word_;
   bool isDragPause_ = true;

@@ -3,7 +3,6 @@
 #include "activities/common/ActivityBase.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragParts.h"
-#include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ExerciseMatchSec {
@@ -13,7 +12,7 @@ void MatchSecDragPartsGenerator::Start() { StartRoutine(GenerateUI()); }
 Engine::Routine MatchSecDragPartsGenerator::GenerateUI() {
   co_await Engine::WaitUntil([this] { return !StringTable.empty(); });
   if (countPanel) countPanel->SetItemMaxCount(static_cast<int>(StringTable.size()));
-  auto* m = MatchSecGameManager::Instance();
+  auto* m = host.Get();
   int height = m ? m->textBoxHeight : 80;
   for (const auto& word : StringTable) {
     if (!dragParts || !content) break;
@@ -30,6 +29,7 @@ Engine::Routine MatchSecDragPartsGenerator::GenerateUI() {
       if (auto* rect = dynamic_cast<Engine::RectTransform*>(tile->uiText->transform()))
         rect->SetSizeDelta({width - 10, 75});
     tile->SetDragPause(true);
+    tile->host = host;
     if (m) m->dragObjList.emplace_back(tile);
   }
   co_await Engine::WaitForSeconds(0.5f);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/rhyme_matching/word_tiles/MatchSecHost.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Layout.h"
@@ -18,6 +19,8 @@ class MatchSecCountUI;
 
 class MatchSecDragPartsGenerator : public Engine::MonoBehaviour {
  public:
+  // Handed by the game; handed on to each tile made.
+  Host host;
   // Set in the scene: the tile maker, the strip's content and the counter.
   std::function<MatchSecDragParts*(Engine::Transform* parent)> dragParts;
   Engine::Ref<Engine::Transform> content;

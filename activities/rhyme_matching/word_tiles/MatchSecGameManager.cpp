@@ -40,6 +40,7 @@ Engine::Vector3 SumOfLocalPositions(Engine::Transform* t, int levels) {
 void MatchSecGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  if (dragPartsGenerator) dragPartsGenerator->host = this;
   if (launch().exercise.exerciseType != static_cast<int>(ExerciseType::rhyme_play)) {
     Require(false, "an exercise of the rhyme play");
     BindBack();
@@ -125,6 +126,7 @@ void MatchSecGameManager::LoadPrefabs() {
     if (auto it = dicTextColor.find(state->thisText()); it != dicTextColor.end())
       state->SetTextBoxColor(it->second);
     state->SetAudioClipPath(r.SoundKeyword[i]);
+    state->host = this;
     objects.emplace_back(state);
   }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecHost.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecRecord.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/assets/FontAsset.h"
@@ -27,16 +28,14 @@ class MatchSecDragPartsGenerator;
 
 inline constexpr const char* kSceneName = "Exercise_Match";
 
-class MatchSecGameManager : public Activities::ActivityManager<MatchSecGameManager> {
+class MatchSecGameManager : public Activities::ActivityManager<MatchSecGameManager>, public MatchSecHost {
  public:
   using Row = Orvane::MasterInfoRhymePlay;
-  static constexpr const char* soundFolderName = "Sounds_rhyme_play";
   static constexpr float affordTime = 10;
 
   MatchSecGameManager() : ActivityManager(soundFolderName, "MatchSec") {}
 
   // Set in the scene.
-  int textBoxHeight = 80;
   Engine::Ref<Engine::Image> backGroundImage, backGroundImageSecondLayer;
   Engine::Ref<Engine::Transform> mainParent;
   Engine::Ref<MatchSecDragPartsGenerator> dragPartsGenerator;
@@ -55,24 +54,18 @@ class MatchSecGameManager : public Activities::ActivityManager<MatchSecGameManag
   Engine::Ref<MatchSecCountUI> matchCountUI;
   std::vector<Engine::Ref<MatchSecAnimationState>> objects;
 
-  bool IsGameComplete() const { return isGameComplete; }
+  bool IsGameComplete() const override { return isGameComplete; }
   bool isGameComplete = false;
-  bool isFirstTouch = false;
-  bool isDragStart = false;
-  bool isDragEnd = false;
   bool isPlaying = false;
   float affordTimer = 0;
-  int totalTryCountForDataCollection = 0;
   int version = 0;
-  // The tiles not yet placed, in strip order.
-  std::vector<Engine::Ref<MatchSecDragParts>> dragObjList;
   const Row* MasterTable() const { return masterTable_.get(); }
 
-  // Drags begun on the tile of `word` so far.
-  int DragCountOf(const std::string& word) const;
-  void FinishMatch();
+  int DragCountOf(const std::string& word) const override;
+  void FinishMatch() override;
   void ClickedFinalCheckButton();
-  void KeywordPalyDataCollection(const std::string& word, int attemptCount, bool isCorrect, bool inReview);
+  void KeywordPalyDataCollection(const std::string& word, int attemptCount, bool isCorrect,
+                                 bool inReview) override;
   void IntroSequcenceCallBack();
 
  protected:

@@ -1,6 +1,5 @@
 #include "activities/rhyme_matching/word_tiles/MatchSecPopUpTextUI.h"
 
-#include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecGlobalEventManager.h"
 #include "engine/extensions/EngineExtension.h"
 
@@ -13,7 +12,7 @@ void MatchSecPopUpTextUI::Awake() {
   id_ = Hub::OnMatchTried().Connect([self](bool success, const std::string&) {
     if (!self) return;
     EngineExtension::PlayOneShotSound(success ? "common_answer_correct" : "common_answer_wrong",
-                                      MatchSecGameManager::soundFolderName, 0);
+                                      MatchSecHost::soundFolderName, 0);
     self->StartRoutine(self->FinishCheck());
   });
 }
@@ -24,7 +23,7 @@ Engine::Routine MatchSecPopUpTextUI::FinishCheck() {
   // The counter subscribed first: it already holds this drop.
   if (!counter || counter->ItemMaxCount() != counter->CurrentCount()) co_return;
   co_await Engine::WaitForSeconds(finishDelay);
-  if (auto* m = MatchSecGameManager::Instance()) m->FinishMatch();
+  if (auto* m = host.Get()) m->FinishMatch();
 }
 
 }  // namespace ExerciseMatchSec

@@ -1,5 +1,6 @@
 #include "activities/rhyme_matching/word_tiles/MatchSecScene.h"
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecAnimationState.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecBlockAllScreen.h"
@@ -25,6 +26,30 @@ namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Transform;
+
+// The object's name tag: an empty place for the word, its border and glow, its burst and its
+// on-off animator.
+Engine::Button* BuildNameTag(Transform* root, const std::string& name) {
+  auto* tag = Kit::Button("TextBg", root, {0, -80}, {140, 80});
+  // An empty place for the word; the right drop fills it with the word's colour.
+  Theme::SetProp(tag->GetComponent<Engine::Image>(), Theme::Prop::Slot, Engine::Color::white());
+  auto* text = Kit::Text("Text", tag->transform(), {}, {130, 75});
+  text->SetText(name);
+  text->raycastTarget = true;
+  auto* border = Kit::Image("Border", tag->transform(), {}, {150, 90});
+  border->raycastTarget = false;
+  border->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
+  auto* glow = Kit::Image("Light", tag->transform(), {}, {160, 100});
+  glow->raycastTarget = false;
+  glow->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
+  glow->gameObject()->SetActive(false);
+  auto* burst = Kit::Effect("Burst", tag->transform(), 1);
+  (void)burst;
+  auto controller = Kit::TriggerController("NameTag", {});
+  controller->AddParameter("onoff", Engine::AnimatorControllerParameterType::Bool);
+  tag->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  return tag;
+}
 
 Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loadID, const std::string& name,
                                        int index) {
@@ -52,24 +77,7 @@ Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loa
     dots->raycastTarget = false;
     Theme::SetProp(dots, Theme::Prop::Lamp, {0.9f, 0.2f, 0.2f, 1});
   }
-  auto* tag = Kit::Button("TextBg", root, {0, -80}, {140, 80});
-  // An empty place for the word; the right drop fills it with the word's colour.
-  Theme::SetProp(tag->GetComponent<Engine::Image>(), Theme::Prop::Slot, Engine::Color::white());
-  auto* text = Kit::Text("Text", tag->transform(), {}, {130, 75});
-  text->SetText(name);
-  text->raycastTarget = true;
-  auto* border = Kit::Image("Border", tag->transform(), {}, {150, 90});
-  border->raycastTarget = false;
-  border->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
-  auto* glow = Kit::Image("Light", tag->transform(), {}, {160, 100});
-  glow->raycastTarget = false;
-  glow->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
-  glow->gameObject()->SetActive(false);
-  auto* burst = Kit::Effect("Burst", tag->transform(), 1);
-  (void)burst;
-  auto controller = Kit::TriggerController("NameTag", {});
-  controller->AddParameter("onoff", Engine::AnimatorControllerParameterType::Bool);
-  tag->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  auto* tag = BuildNameTag(root, name);
   // The state reads its word and children as it wakes: added last.
   tag->gameObject()->SetActive(false);
   auto* state = tag->gameObject()->AddComponent<MatchSecAnimationState>();
@@ -105,19 +113,8 @@ MatchSecDragParts* BuildTile(Transform* parent, Transform* canvas) {
   return parts;
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<MatchSecGameManager>();
-  m->backGroundImage = Kit::Image("Background", root, {}, {1000, 500});
-  m->backGroundImage->raycastTarget = false;
-  m->backGroundImageSecondLayer = Kit::Image("Background2", root, {}, {1000, 500});
-  m->backGroundImageSecondLayer->raycastTarget = false;
-  m->mainParent = Kit::Rect("ModelPanel", root, {0, 40}, {1000, 320});
-  m->defaultObject = &BuildPictureObject;
-
+// The strip the word tiles sit in, scrolled sideways.
+Engine::RectTransform* BuildStrip(Engine::Transform* root) {
   auto* strip = Kit::Rect("Strip", root, {0, -190}, {900, 100});
   auto* scroll = strip->gameObject()->AddComponent<Engine::ScrollRect>();
   scroll->vertical = false;
@@ -125,11 +122,16 @@ void Build(Engine::Scene) {
   auto* layout = content->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->spacing = 20;
   scroll->content = content;
+  return content;
+}
 
-  // The counter subscribes before the pop-up, whose end check reads the new count.
+// The counter, the pop-up and the tile maker. The counter subscribes before the pop-up, whose
+// end check reads the new count.
+void BuildTileMaker(Engine::Transform* root, Engine::RectTransform* content, MatchSecGameManager* m) {
   auto* counter = Kit::Rect("CountPanel", root, {}, {10, 10})->gameObject()->AddComponent<MatchSecCountUI>();
   auto* popup = Kit::Rect("PopUp", root, {}, {10, 10})->gameObject()->AddComponent<MatchSecPopUpTextUI>();
   popup->counter = counter;
+  popup->host = m;
   auto* generatorObject = Kit::Rect("Generator", root, {}, {10, 10})->gameObject();
   auto* generator = generatorObject->AddComponent<MatchSecDragPartsGenerator>();
   generator->content = content;
@@ -137,7 +139,10 @@ void Build(Engine::Scene) {
   Engine::Ref<Transform> canvasRef = root;
   generator->dragParts = [canvasRef](Transform* parent) { return BuildTile(parent, canvasRef.Get()); };
   m->dragPartsGenerator = generator;
+}
 
+// The two clear screens that hold touches back, hidden.
+void BuildBlockers(Engine::Transform* root, MatchSecGameManager* m) {
   auto* blocker = Kit::Image("BlockAll", root, {}, {1000, 500});
   blocker->SetColor({0, 0, 0, 0});
   blocker->gameObject()->SetActive(false);
@@ -149,17 +154,35 @@ void Build(Engine::Scene) {
   blockPanel->SetColor({0, 0, 0, 0});
   blockPanel->gameObject()->SetActive(false);
   m->blockPanel = blockPanel->gameObject();
+}
 
+Engine::Button* BuildFinalCheckButton(Engine::Transform* root) {
   auto* check = Kit::Button("FinalCheckButton", root, {400, 200}, {140, 80});
   auto* checkLabel = Kit::Text("Label", check->transform(), {}, {130, 70});
   checkLabel->SetFontSize(34);
   checkLabel->SetText("Done");
-  m->finalCheckButton = check;
+  return check;
+}
+
+void Build(Engine::Scene) {
+  auto stage =
+      Kit::BuildStage<MatchSecGameManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  m->backGroundImage = Kit::Image("Background", root, {}, {1000, 500});
+  m->backGroundImage->raycastTarget = false;
+  m->backGroundImageSecondLayer = Kit::Image("Background2", root, {}, {1000, 500});
+  m->backGroundImageSecondLayer->raycastTarget = false;
+  m->mainParent = Kit::Rect("ModelPanel", root, {0, 40}, {1000, 320});
+  m->defaultObject = &BuildPictureObject;
+  BuildTileMaker(root, BuildStrip(root), m);
+  BuildBlockers(root, m);
+  m->finalCheckButton = BuildFinalCheckButton(root);
   auto* hand = Kit::HandImage("TutorialHand", root, {}, {70, 70});
   hand->preserveAspect = true;
   m->tutorialHnad = hand->gameObject();
-  m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ std::string ReadSpeakingGameManager::LocalClipPath(const std::string& videoPath)
 void ReadSpeakingGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  if (controller) controller->host = this;
+  if (stepFourChoice) stepFourChoice->host = this;
   // Every tap is logged, also one that does nothing because another scene is current.
   if (backButton) backButton->onClick.AddListener([] { Debug::Log("######## Back button click."); });
   BindBack(BackRule{.scene = SceneLevel::Read_speaking_scene});

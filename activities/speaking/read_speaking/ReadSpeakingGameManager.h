@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "masterdata/read/ReadContentTables.h"
+#include "activities/speaking/read_speaking/ReadSpeakingHost.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -28,12 +28,10 @@ namespace ReadSpeaking {
 class ReadSpeakingVideoController;
 class ReadSpeakingStepFourChoice;
 
-using Row = Orvane::MasterInfoReadSpeakingActivity;
-
-class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingGameManager> {
+class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingGameManager>,
+                                public ReadSpeakingHost {
  public:
   static constexpr const char* SOUND_BUNDLE_NAME = "Sounds_read_speaking_activity";
-  static constexpr int FallbackRowKey = 10001;
   static constexpr float UrlTimeoutSeconds = 15.0f;
   static constexpr const char* UrlFailText = "The video cannot be loaded.";
   // While a video plays the background is zoomed by ZoomScale about its centre and lowered to
@@ -55,11 +53,13 @@ class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingG
 
   int totalRoundCount = 3;
 
-  GaugeCountCountingUI* GetGaugeCountCountingUI() const { return countingUI.Get(); }
+  const Lessons::ExerciseLaunch& launch() const override { return ActivityBase::launch(); }
+
+  GaugeCountCountingUI* GetGaugeCountCountingUI() const override { return countingUI.Get(); }
   int CurrentRoundCount() const { return currentRoundCount_; }
-  const std::string& SoundBundleName() const { return soundFolder(); }
-  bool IsTutorial() const { return isTutorial_; }
-  const Row* MasterInfo() const { return masterInfo_.get(); }
+  const std::string& SoundBundleName() const override { return soundFolder(); }
+  bool IsTutorial() const override { return isTutorial_; }
+  const Row* MasterInfo() const override { return masterInfo_.get(); }
   const std::string& StreamingURL() const { return streamingURL_; }
   // The built-in clip of the current round when no server is asked.
   const std::shared_ptr<Engine::VideoClip>& LocalClip() const { return localClip_; }
@@ -73,16 +73,16 @@ class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingG
   void CheckTutorial();
   void SetSignedURL(const std::string& path);
   Engine::Routine MainPlaySequence();
-  void OnVideoEndState();
-  void RoundEnd();
+  void OnVideoEndState() override;
+  void RoundEnd() override;
   void EndGame();
 
   void ReadSpeakingActivityDataCollection_fourChoiceStep(const std::string& correctAnswer,
                                                          const std::vector<std::string>& randomInfo,
                                                          int attemptNumber, const std::string& answer,
-                                                         bool isCorrect) const;
+                                                         bool isCorrect) const override;
   void ReadSpeakingActivityDataCollection_recordingStep(const std::string& text, double durationRecord,
-                                                        double score) const;
+                                                        double score) const override;
 
   // The URL as it may be logged: without its query (the signature).
   static std::string WithoutQuery(const std::string& url);

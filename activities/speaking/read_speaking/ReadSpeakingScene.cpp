@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/read_speaking/ReadSpeakingGameManager.h"
 #include "activities/speaking/read_speaking/ReadSpeakingQuizTextObject.h"
@@ -305,17 +306,20 @@ void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::
   m->controller = controller;
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<ReadSpeakingGameManager>();
+// What the background holds that is placed again once the screen's place is known.
+struct VideoScreen {
+  Engine::Image* screen = nullptr;
+  Engine::Image* frame = nullptr;
+  Engine::RectTransform* video = nullptr;
+  Engine::VideoPlayer* player = nullptr;
+};
 
-  // Over the whole screen, whatever its shape.
-  auto [screenW, screenH] = Kit::ScreenInUnits();
+// The background over the whole screen, whatever its shape, with the video's screen, its poster,
+// Tamsin, the video's frame and the video itself.
+VideoScreen BuildBackground(Engine::Transform* root, ReadSpeakingGameManager* m,
+                            Engine::Vector2 screenUnits) {
   auto* background =
-      Kit::Image("Background", root, {}, {std::max(1000.0f, screenW), std::max(500.0f, screenH)});
+      Kit::Image("Background", root, {}, {std::max(1000.0f, screenUnits.x), std::max(500.0f, screenUnits.y)});
   Theme::SetDayScene(background, {0.78f, 0.88f, 0.98f, 1});
   background->raycastTarget = false;
   m->background = background->transform();
@@ -347,8 +351,11 @@ void Build(Engine::Scene) {
   player->targetTexture = std::make_shared<Engine::RenderTexture>(640, 360);
   video->SetTexture(player->targetTexture);
   m->videoImage = video;
+  return {screen, frame, videoObject, player};
+}
 
-  // The count before the clip plays: a round badge at the screen's corner, off the picture.
+// The count before the clip plays: a round badge at the screen's corner, off the picture, hidden.
+Engine::Image* BuildCountDown(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* badge = Kit::Image("CountDown", root, {}, {130, 130});
   badge->SetSprite(Theme::DrawnSprite(
       "readspeaking/count_badge", 128, 128,
@@ -362,11 +369,11 @@ void Build(Engine::Scene) {
   badge->gameObject()->SetActive(false);
   m->countDown = badge->gameObject();
   m->countDownText = countDown;
+  return badge;
+}
 
-  VideoControls(root, m, player);
-  QuestionPage(root, m);
-  m->secondPage->GetComponent<ScreenAway>()->screen = screen->gameObject();
-
+// The panel shown when the video cannot be loaded, with its retry button.
+void BuildRetryPanel(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* retry = Kit::Image("RetryPanel", root, {}, {520, 220});
   Theme::StylePanel(retry);
   Label("Message", retry->transform(), {0, 40}, {480, 60}, ReadSpeakingGameManager::UrlFailText,
@@ -374,26 +381,44 @@ void Build(Engine::Scene) {
   m->retryButton =
       LabelledButton("RetryButton", retry->transform(), {0, -50}, {180, 70}, "Retry", Theme::kAccent);
   m->retryPanel = retry->gameObject();
+}
 
-  m->backButton = Kit::BackButton(root);
-  m->countingUI = Kit::Gauge(root);
-  auto place =
-      PlaceOfScreen({screenW, screenH}, m->countingUI->GetComponent<Engine::RectTransform>()->sizeDelta());
-  for (auto* part : {screen->transform(), frame->transform(), videoObject->transform()}) {
+// The video's screen placed and sized on the screen's shape, the badge at its corner, and the
+// touch over the video covering it as it stands zoomed.
+void PlaceVideoScreen(const VideoScreen& parts, Engine::Image* badge, ReadSpeakingGameManager* m,
+                      Engine::Vector2 screenUnits) {
+  auto place = PlaceOfScreen(screenUnits, m->countingUI->GetComponent<Engine::RectTransform>()->sizeDelta());
+  for (auto* part :
+       {parts.screen->transform(), parts.frame->transform(), static_cast<Engine::Transform*>(parts.video)}) {
     Enlarge(part, place.scale);
     part->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, place.y});
   }
   Engine::Vector2 shown = kScreenSize * place.scale;
   badge->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
       {0.5f * shown.x + 75, place.y + 0.5f * shown.y - 65});
-  // The touch over the video covers the screen as it stands zoomed.
   if (auto* touch = m->controller->videoTouchButton.Get()) {
     auto* rect = touch->GetComponent<Engine::RectTransform>();
     rect->SetSizeDelta(shown * ReadSpeakingGameManager::ZoomScale);
     rect->SetAnchoredPosition(
         {0, place.y * ReadSpeakingGameManager::ZoomScale + ReadSpeakingGameManager::ZoomY});
   }
-  managerObject->SetActive(true);
+}
+
+void Build(Engine::Scene) {
+  auto stage = Kit::BuildStage<ReadSpeakingGameManager>({.manager = "GameManager", .canvasFirst = true});
+  auto* m = stage.manager;
+  auto* root = stage.root;
+  Engine::Vector2 screenUnits = Kit::ScreenInUnits();
+  auto parts = BuildBackground(root, m, screenUnits);
+  auto* badge = BuildCountDown(root, m);
+  VideoControls(root, m, parts.player);
+  QuestionPage(root, m);
+  m->secondPage->GetComponent<ScreenAway>()->screen = parts.screen->gameObject();
+  BuildRetryPanel(root, m);
+  m->backButton = stage.backButton;
+  m->countingUI = stage.gauge;
+  PlaceVideoScreen(parts, badge, m, screenUnits);
+  stage.Activate();
 }
 
 }  // namespace

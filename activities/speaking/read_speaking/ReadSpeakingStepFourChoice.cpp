@@ -69,7 +69,7 @@ void ReadSpeakingStepFourChoice::Start() {}
 void ReadSpeakingStepFourChoice::OnDestroy() { StopAllRoutines(); }
 
 void ReadSpeakingStepFourChoice::PlaySound(const std::string& name, std::function<void()> onComplete) {
-  EngineExtension::PlayOneShotSound(name, Manager()->SoundBundleName(), 0, std::move(onComplete));
+  EngineExtension::PlayOneShotSound(name, host.Get()->SoundBundleName(), 0, std::move(onComplete));
 }
 
 ReadSpeakingQuizTextObject* ReadSpeakingStepFourChoice::Passage(int round) const {
@@ -78,7 +78,7 @@ ReadSpeakingQuizTextObject* ReadSpeakingStepFourChoice::Passage(int round) const
 }
 
 bool ReadSpeakingStepFourChoice::Initialization(const Row& row) {
-  int k = row.ReadSpeakingActivityMid - ReadSpeakingGameManager::FallbackRowKey;
+  int k = row.ReadSpeakingActivityMid - ReadSpeakingHost::FallbackRowKey;
   if (k < 0) {
     Debug::LogErrorFormat("######## Wrong Mid[{0}]", row.ReadSpeakingActivityMid);
     return false;
@@ -112,14 +112,14 @@ bool ReadSpeakingStepFourChoice::Initialization(const Row& row) {
     for (size_t i = 0; i < texts[j]->size(); ++i)
       choices.push_back(
           FourChoices{i == 0, (*texts[j])[i], At(row.AffordanceSfx, i == 0 ? 1 : 2),
-                      EngineExtension::LoadAudipClip(At(*audio[j], i), Manager()->SoundBundleName())});
+                      EngineExtension::LoadAudipClip(At(*audio[j], i), host.Get()->SoundBundleName())});
   }
   const std::string* recordingAudio[] = {&row.RecordingAudio1, &row.RecordingAudio2, &row.RecordingAudio3};
   for (int j = 0; j < totalRound; ++j) {
     auto& clip = recordingAudioClips_[static_cast<size_t>(j)];
     clip = nullptr;
     if (j == 0 && row.ReadSpeakingActivityMid == EmptyFirstRecordingClipRowKey) continue;
-    clip = EngineExtension::LoadAudipClip(*recordingAudio[j], Manager()->SoundBundleName());
+    clip = EngineExtension::LoadAudipClip(*recordingAudio[j], host.Get()->SoundBundleName());
   }
   SettingInfoEachRound(0);
   return true;
@@ -197,7 +197,7 @@ void ReadSpeakingStepFourChoice::Update() {
     tutorialTimer_ = 0;
     return;
   }
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || !m->IsTutorial()) return;
   tutorialTimer_ += Engine::Time::deltaTime();
   if (tutorialTimer_ <= TutorialSeconds) return;
@@ -290,8 +290,8 @@ void ReadSpeakingStepFourChoice::OnAnswerButtonClicked(int index, FourChoices ch
       self->PlaySound(feedback);
     };
   }
-  Manager()->ReadSpeakingActivityDataCollection_fourChoiceStep(dc_correctAnswer_, dc_randomFourChoiceList_,
-                                                               attempt, choice.choiceText, choice.imCorrect);
+  host.Get()->ReadSpeakingActivityDataCollection_fourChoiceStep(dc_correctAnswer_, dc_randomFourChoiceList_,
+                                                                attempt, choice.choiceText, choice.imCorrect);
   // A choice without a clip goes on at once rather than never.
   if (choice.textAudio)
     EngineExtension::PlayOneShotSound(choice.textAudio, 0, afterClip);
@@ -468,7 +468,7 @@ void ReadSpeakingStepFourChoice::RecordAssessment(float score) {
       Debug::Log("######## Assessment over.");
       if (!self->isCountingOver_) {
         self->isCountingOver_ = true;
-        if (auto* gauge = self->Manager()->GetGaugeCountCountingUI()) gauge->Counting(true, {});
+        if (auto* gauge = self->host.Get()->GetGaugeCountCountingUI()) gauge->Counting(true, {});
       }
       auto* passage = self->Passage(self->round_);
       Engine::Ref<Engine::Button> listen = passage ? passage->listenButton : Engine::Ref<Engine::Button>();
@@ -502,7 +502,7 @@ void ReadSpeakingStepFourChoice::OnPlayButtonClicked() {
 }
 
 void ReadSpeakingStepFourChoice::OnClickedNextRoundButton() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || !nextRoundButton) return;
   nextRoundButton->SetInteractable(false);
   Debug::LogFormat("######## Go to next round. [{0}]round RecordingPhaseEnd.", round_);
@@ -525,7 +525,7 @@ void ReadSpeakingStepFourChoice::OnClickedNextRoundButton() {
     Engine::TweenLocalMoveY(transform(), HiddenPageY, 1).SetEase(Engine::Ease::InBack).OnComplete([self] {
       if (!self) return;
       Show(self->answerPanel, true);
-      self->Manager()->RoundEnd();
+      self->host.Get()->RoundEnd();
       Show(self->recordAssessmentObj, false);
       Show(self->recordPanel, false);
       Show(self->nextRoundButton, false);
@@ -541,7 +541,7 @@ void ReadSpeakingStepFourChoice::UploadAudioClipToVeskSpeech(const std::string& 
   auto clip = cycle_.RecordedClip();
   auto* initializer = Engine::FindObjectOfType<Common::ModuleInitializer::VeskSpeechInitializer>();
   if (!clip || sentence.empty() || !initializer) return;
-  const std::string activityId = Manager()->launch().exercise.strContentID;
+  const std::string activityId = host.Get()->launch().exercise.strContentID;
   // The profile id stays out of the log.
   Debug::Log("VeskSpeech::Upload\nacitivityId : " + activityId + ", RecordingText : " + sentence);
   auto task = initializer->UploadAudioClipAsync(CurrentProfileId(), clip, sentence, activityId, true);

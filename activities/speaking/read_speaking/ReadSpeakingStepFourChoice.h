@@ -16,7 +16,7 @@
 
 #include "activities/common/PromptCount.h"
 #include "activities/common/recorder/RecordCycle.h"
-#include "activities/speaking/read_speaking/ReadSpeakingGameManager.h"
+#include "activities/speaking/read_speaking/ReadSpeakingHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioClip.h"
@@ -59,6 +59,8 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   static constexpr Speaking::RecordPolicy Recorder{
       .clipSeconds = 0, .autoStopSeconds = 0, .replayChannel = 0, .waitForReplay = true};
 
+  // Handed by the game.
+  Host host;
   // Set in the scene: the four boxes, indexed alike.
   std::vector<Engine::Ref<Engine::Button>> fourChoiceButtons;
   std::vector<Engine::Ref<Engine::Image>> fourChoiceImages;
@@ -132,8 +134,7 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  ReadSpeakingGameManager* Manager() const { return ReadSpeakingGameManager::Instance(); }
-  const Row& Info() const { return *Manager()->MasterInfo(); }
+  const Row& Info() const { return *host.Get()->MasterInfo(); }
   void PlaySound(const std::string& name, std::function<void()> onComplete = {});
   void TutorialEffects_fourChoice();
   void TutorialEffects_recording();

@@ -1,6 +1,5 @@
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 
-#include "activities/speaking/read_speaking/ReadSpeakingGameManager.h"
 #include "activities/speaking/read_speaking/ReadspeakingVideoSlider.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
@@ -15,7 +14,6 @@ void ReadSpeakingVideoController::Awake() {
 }
 
 void ReadSpeakingVideoController::Start() {
-  gameManager_ = ReadSpeakingGameManager::Instance();
   Engine::Ref<ReadSpeakingVideoController> self = this;
   if (playToggle)
     playToggle->onValueChanged.AddListener([self](bool on) {
@@ -87,7 +85,7 @@ void ReadSpeakingVideoController::OnVideoTouchClicked() {
 
 void ReadSpeakingVideoController::OnVideoEnd(Engine::VideoPlayer*) {
   if (playToggle) playToggle->SetIsOn(false);
-  if (gameManager_) gameManager_->OnVideoEndState();
+  if (auto* m = host.Get()) m->OnVideoEndState();
 }
 
 }  // namespace ReadSpeaking

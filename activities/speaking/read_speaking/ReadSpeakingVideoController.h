@@ -6,6 +6,7 @@
 // goes off and the manager is told.
 #include <string>
 
+#include "activities/speaking/read_speaking/ReadSpeakingHost.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/scene/GameObject.h"
@@ -16,7 +17,6 @@
 
 namespace ReadSpeaking {
 
-class ReadSpeakingGameManager;
 class ReadspeakingVideoSlider;
 
 class ReadSpeakingVideoController : public Engine::MonoBehaviour {
@@ -24,6 +24,8 @@ class ReadSpeakingVideoController : public Engine::MonoBehaviour {
   static constexpr float waitTimeToUpdateCurrentTime = 0.1f;
   static constexpr float ShownOffset = 90.0f;
 
+  // Handed by the game.
+  Host host;
   // Set in the scene.
   Engine::Ref<Engine::VideoPlayer> videoPlayer;
   Engine::Ref<ReadspeakingVideoSlider> videoSlider;
@@ -56,7 +58,6 @@ class ReadSpeakingVideoController : public Engine::MonoBehaviour {
   void Update() override;
 
  private:
-  Engine::Ref<ReadSpeakingGameManager> gameManager_;
   Engine::Ref<Engine::RectTransform> thisRectTransform_;
   float elapsedTimeToUpdateCurrentTime_ = 0;
   float currentTime_ = 0, totalTime_ = 0;

@@ -8,7 +8,6 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
-#include "engine/routines/CoroutineHandler.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/input/EventSystem.h"
@@ -346,13 +345,16 @@ void SoundSpeakBlockElementController::OnBeginDrag() {
   ExerciseTutorial::Pause();
   isDrag = true;
   transform()->SetAsLastSibling();
-  if (auto* lines = SoundSpeakDataCollection::Instance().LineDataCollection()) lines->StartDataCollection();
+  auto* m = host.Get();
+  if (auto* lines = m ? m->Records().LineDataCollection() : nullptr) lines->StartDataCollection();
 }
 
 void SoundSpeakBlockElementController::OnEndDrag() {
   if (!isDrag) return;
-  auto& records = SoundSpeakDataCollection::Instance();
-  if (auto* lines = records.LineDataCollection()) records.currentData.line = lines->GetLineData();
+  if (auto* m = host.Get()) {
+    auto& records = m->Records();
+    if (auto* lines = records.LineDataCollection()) records.currentData.line = lines->GetLineData();
+  }
   bool overBlank = false;
   bool right = OnCollectCheck(overBlank);
   auto* piece = Handler()->Piece();
@@ -423,8 +425,8 @@ bool SoundSpeakBlockElementController::OnCollectCheck(bool& overBlank) {
   auto drop = BlockDrop::Check(letters, hits, blockPhonemeIdxList);
   calcPosList_ = drop.calcPosList;
   overBlank = drop.overBlank;
-  if (overBlank) {
-    auto& records = SoundSpeakDataCollection::Instance();
+  if (auto* m = host.Get(); m && overBlank) {
+    auto& records = m->Records();
     records.currentData.question = drop.question;
     records.currentData.questionIndex = blockPhonemeIdxList;
     records.currentData.answer = drop.answer;
@@ -447,6 +449,8 @@ void SoundSpeakBlockMgr::Open(std::string keyword, std::string keywordAudio,
     Debug::LogError("blocks.Length == 0");
     return;
   }
+  for (auto& block : blockElementControllerArray)
+    if (block) block->host = host;
   correctPhonemeCount = 0;
   Keyword = std::move(keyword);
   KeywordAudio = std::move(keywordAudio);
@@ -467,7 +471,7 @@ void SoundSpeakBlockMgr::Open(std::string keyword, std::string keywordAudio,
   CommonExtension::Shuffle(SufflePhonemeIndexList);
   std::vector<std::string> shuffled;
   for (int i : SufflePhonemeIndexList) shuffled.push_back(phonemeList[static_cast<size_t>(i)]);
-  SoundSpeakDataCollection::Instance().SetRandomInfo(shuffled);
+  if (auto* m = host.Get()) m->Records().SetRandomInfo(shuffled);
   OnEnableDragHandlers(false);
   BlockIndexList.clear();
   for (int i = 0; i < static_cast<int>(blockElementControllerArray.size()); ++i) BlockIndexList.push_back(i);
@@ -553,7 +557,7 @@ void SoundSpeakBlockMgr::OnCorrectPhoneme(bool right) {
           self->correctPhonemeCount = 0;
           if (self->onCompleteWord) self->onCompleteWord();
           self->isSoundPlayed_ = false;
-          CoroutineHandler::Instance()->StartRoutine(deactiveBlock(self, 2));
+          if (auto* m = self->host.Get()) m->Routines()->StartRoutine(deactiveBlock(self, 2));
         });
       });
     });

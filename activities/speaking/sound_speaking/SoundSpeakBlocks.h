@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/speaking/sound_speaking/SoundSpeakingHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
@@ -125,6 +126,8 @@ class SoundSpeakBlockElementController : public Engine::MonoBehaviour {
  public:
   using Flag = std::function<void(bool)>;
 
+  // Handed by its row as the row opens.
+  Host host;
   std::vector<Engine::Ref<SoundSpeakBlockElement>> blocksElement;
   Engine::Ref<Engine::Animator> blockAnim;
   // Connector over a block of two letters (entry 0), three (entry 1).
@@ -181,6 +184,8 @@ class SoundSpeakBlockMgr : public Engine::MonoBehaviour {
  public:
   using Action = std::function<void()>;
 
+  // Handed by the game; handed on to each block as the row opens.
+  Host host;
   std::vector<Engine::Ref<SoundSpeakBlockElementController>> blockElementControllerArray;
   std::vector<Engine::Ref<BlockUIDragHandler>> blocksUIDragHandlers;
   Engine::Ref<Engine::GameObject> wordCompleteFx;

@@ -3,7 +3,6 @@
 #include "activities/speaking/sound_speaking/SoundSpeakDataCollection.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
-#include "engine/routines/CoroutineHandler.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -38,7 +37,9 @@ void SoundSpeakStep1::Awake() {
 void SoundSpeakStep1::OnDisable() { StopAllRoutines(); }
 
 const std::string& SoundSpeakStep1::Keyword() const { return At(Keyword_texts, currentKeywordIndex); }
-const std::string& SoundSpeakStep1::KeywordSound() const { return At(Keyword_AudioList, currentKeywordIndex); }
+const std::string& SoundSpeakStep1::KeywordSound() const {
+  return At(Keyword_AudioList, currentKeywordIndex);
+}
 
 void SoundSpeakStep1::SetIdleActions() {
   if (auto* tutorial = ExerciseTutorial::Tutorial()) {
@@ -93,9 +94,14 @@ void SoundSpeakStep1::Open(int mid, std::vector<std::string> keywords, std::vect
   }
   SetIdleActions();
   SetPlayLock(false);
-  SoundSpeakDataCollection::Instance().Begin(currentKeywordIndex);
+  if (auto* m = host.Get()) m->Records().Begin(currentKeywordIndex);
   // Without a bridge animation the blanks follow at once.
   if (!bridgeAni) BridgeAniFinish();
+}
+
+Engine::MonoBehaviour* SoundSpeakStep1::Routines() const {
+  auto* m = host.Get();
+  return m ? m->Routines() : nullptr;
 }
 
 void SoundSpeakStep1::OpenBlanks() {
@@ -123,12 +129,13 @@ void SoundSpeakStep1::BridgeAniFinish() {
 
 void SoundSpeakStep1::BlankAniFinish() {
   Engine::Ref<SoundSpeakStep1> self = this;
-  EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 1, [self] {
+  EngineExtension::WaitForSeconds(Routines(), 1, [self] {
     if (!self || !self->blocksMgr) return;
     size_t k = static_cast<size_t>(self->currentKeywordIndex);
     self->blocksMgr->Open(
-        self->Keyword(), self->KeywordSound(), k < self->Phoneme_text.size() ? self->Phoneme_text[k] : std::vector<std::string>{},
-        self->Block_image, self->Connection_image,
+        self->Keyword(), self->KeywordSound(),
+        k < self->Phoneme_text.size() ? self->Phoneme_text[k] : std::vector<std::string>{}, self->Block_image,
+        self->Connection_image,
         k < self->Phoneme_audio.size() ? self->Phoneme_audio[k] : std::vector<std::string>{},
         [self] {
           if (self) self->WordCollect();
@@ -211,7 +218,7 @@ void SoundSpeakStep1::WordCollect() {
     if (!self) return;
     self->IsNext = true;
     Engine::Ref<SoundSpeakBlockBlankMgr> blanks = self->blocksBlankMgr;
-    EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 1, [blanks] {
+    EngineExtension::WaitForSeconds(self->Routines(), 1, [blanks] {
       if (blanks) blanks->SetBlockActive(false);
     });
   });
@@ -224,7 +231,7 @@ void SoundSpeakStep1::NextStageKeyword() {
   Engine::Ref<SoundSpeakStep1> self = this;
   EngineExtension::WaitForSeconds(this, 0.1f, [self] {
     if (!self) return;
-    SoundSpeakDataCollection::Instance().Begin(self->currentKeywordIndex);
+    if (auto* m = self->host.Get()) m->Records().Begin(self->currentKeywordIndex);
     self->OpenBlanks();
   });
 }

@@ -8,6 +8,7 @@
 
 #include "activities/common/PromptCount.h"
 #include "activities/speaking/sound_speaking/SoundSpeakBlocks.h"
+#include "activities/speaking/sound_speaking/SoundSpeakingHost.h"
 #include "engine/widgets/CountingUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +21,8 @@ class SoundSpeakStep1 : public Engine::MonoBehaviour {
   using Action = std::function<void()>;
   using Lists = std::vector<std::vector<std::string>>;
 
+  // Handed by the game.
+  Host host;
   Engine::Ref<SoundSpeakBlockBlankMgr> blocksBlankMgr;
   Engine::Ref<SoundSpeakBlockMgr> blocksMgr;
   Engine::Ref<Engine::Animator> bridgeAni;
@@ -69,6 +72,7 @@ class SoundSpeakStep1 : public Engine::MonoBehaviour {
   void OnDisable() override;
 
  private:
+  Engine::MonoBehaviour* Routines() const;
   void SetIdleActions();
   void OpenBlanks();
   void BlockAppearCompleteAction();

@@ -6,17 +6,16 @@
 #include "activities/common/recorder/RecordScore.h"
 #include "activities/speaking/sound_speaking/SoundSpeakDataCollection.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingDataManager.h"
-#include "activities/speaking/sound_speaking/SoundSpeakingManager.h"
 #include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
-#include "engine/routines/CoroutineHandler.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/JsonUtility.h"
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "speech/score/VeskSpeechWrapper.h"
@@ -49,10 +48,18 @@ void SoundSpeakStep2::Awake() {
   if (!step2Trans) step2Trans = transform();
 }
 
-void SoundSpeakStep2::OnDisable() {
-  if (autoStop_) CoroutineHandler::Instance()->StopRoutine(*autoStop_);
+Engine::MonoBehaviour* SoundSpeakStep2::Routines() const {
+  auto* m = host.Get();
+  return m ? m->Routines() : nullptr;
+}
+
+void SoundSpeakStep2::StopAutoStop() {
+  if (autoStop_)
+    if (auto* routines = Routines()) routines->StopRoutine(*autoStop_);
   autoStop_.reset();
 }
+
+void SoundSpeakStep2::OnDisable() { StopAutoStop(); }
 
 const std::string& SoundSpeakStep2::SoundBundleName() const {
   static const std::string folder = SoundSpeakingDataManager::soundFileBundleName;
@@ -60,7 +67,8 @@ const std::string& SoundSpeakStep2::SoundBundleName() const {
 }
 
 const std::string& SoundSpeakStep2::Target() const {
-  return sentence_ ? data_->soundSpeakingData()->VoicerecoredSentence : At(data_->Keyword_text_dc(), currentIdx);
+  return sentence_ ? data_->soundSpeakingData()->VoicerecoredSentence
+                   : At(data_->Keyword_text_dc(), currentIdx);
 }
 
 const std::string& SoundSpeakStep2::ModelAudio() const {
@@ -119,8 +127,8 @@ Engine::Routine SoundSpeakStep2::Opening() {
   gameObject()->SetActive(true);
   if (step2Anim) step2Anim->SetTrigger("record_start");
   if (sentence_ && sentenceImage) {
-    auto sprite = Resources::Load<Engine::Sprite>(
-        Engine::Format("s_speaking_activity_{0}/{1}", exerciseId_, data_->soundSpeakingData()->SentenceImage));
+    auto sprite = Resources::Load<Engine::Sprite>(Engine::Format("s_speaking_activity_{0}/{1}", exerciseId_,
+                                                                 data_->soundSpeakingData()->SentenceImage));
     if (sprite)
       sentenceImage->SetSprite(sprite);
     else
@@ -134,30 +142,27 @@ Engine::Routine SoundSpeakStep2::Opening() {
   auto playTarget = [self, markReady] {
     if (self) self->OnClickKeywordButton(markReady);
   };
-  EngineExtension::PlayOneShotSound(data_->SceneChangeSfx(), SoundBundleName(), SoundManager::FindIndex(),
-                                    [self, playTarget] {
-                                      if (!self) return;
-                                      const auto* d = self->data_;
-                                      if (self->sentence_) {
-                                        CommonDataCollectionManager::AudioPlayed(d->Step_3_2_instruction_audio_dc());
-                                        playTarget();
-                                      } else if (self->isPlayOnce) {
-                                        playTarget();
-                                      } else {
-                                        std::string folder = self->SoundBundleName();
-                                        CommonDataCollectionManager::AudioPlayed(d->Step_2_1_instruction_audio_dc());
-                                        EngineExtension::PlayOneShotSound(
-                                            d->Step_2_1_instruction_audio(), folder, SoundManager::FindIndex(),
-                                            [self, folder, playTarget] {
-                                              if (!self) return;
-                                              CommonDataCollectionManager::AudioPlayed(
-                                                  self->data_->Step_2_2_instruction_audio_dc());
-                                              EngineExtension::PlayOneShotSound(
-                                                  self->data_->Step_2_2_instruction_audio(), folder,
+  EngineExtension::PlayOneShotSound(
+      data_->SceneChangeSfx(), SoundBundleName(), SoundManager::FindIndex(), [self, playTarget] {
+        if (!self) return;
+        const auto* d = self->data_;
+        if (self->sentence_) {
+          CommonDataCollectionManager::AudioPlayed(d->Step_3_2_instruction_audio_dc());
+          playTarget();
+        } else if (self->isPlayOnce) {
+          playTarget();
+        } else {
+          std::string folder = self->SoundBundleName();
+          CommonDataCollectionManager::AudioPlayed(d->Step_2_1_instruction_audio_dc());
+          EngineExtension::PlayOneShotSound(
+              d->Step_2_1_instruction_audio(), folder, SoundManager::FindIndex(), [self, folder, playTarget] {
+                if (!self) return;
+                CommonDataCollectionManager::AudioPlayed(self->data_->Step_2_2_instruction_audio_dc());
+                EngineExtension::PlayOneShotSound(self->data_->Step_2_2_instruction_audio(), folder,
                                                   SoundManager::FindIndex(), playTarget);
-                                            });
-                                      }
-                                    });
+              });
+        }
+      });
   if (recordButton) recordButton->Initialize(this);
   if (keywordButton) keywordButton->Initialize();
   if (playButton) playButton->Initialize();
@@ -303,9 +308,8 @@ void SoundSpeakStep2::PlayMusicAgain() {
   SoundManager::Stop(MusicChannel);
   std::string bgm = data_ ? data_->BGM() : std::string();
   std::string folder = SoundBundleName();
-  EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 0.1f, [bgm, folder] {
-    EngineExtension::PlaySound(bgm, folder, 0.5f, true, MusicChannel);
-  });
+  EngineExtension::WaitForSeconds(
+      Routines(), 0.1f, [bgm, folder] { EngineExtension::PlaySound(bgm, folder, 0.5f, true, MusicChannel); });
 }
 
 void SoundSpeakStep2::OnClickRecordButton() {
@@ -355,15 +359,15 @@ void SoundSpeakStep2::StartRecord() {
       }
     };
     self->RecordingLength() = self->ModelSeconds();
-    self->autoStop_ = CoroutineHandler::Instance()->StartRoutine(stop(self, self->RecordingLength()));
+    if (auto* routines = self->Routines())
+      self->autoStop_ = routines->StartRoutine(stop(self, self->RecordingLength()));
   };
   StartRoutine(start(self));
 }
 
 void SoundSpeakStep2::StopRecord() {
   recordButton->SetState(SoundSpeakStep2_RecordButton::eState::Idle);
-  if (autoStop_) CoroutineHandler::Instance()->StopRoutine(*autoStop_);
-  autoStop_.reset();
+  StopAutoStop();
   if (nextButton) nextButton->SetInteractable(false);
   doneButton->SetInteractable(false);
   recordButton->SetInteractable(false);
@@ -423,7 +427,7 @@ void SoundSpeakStep2::AudioRecordDataCollection(const std::string& word, double 
 void SoundSpeakStep2::Upload(const std::string& text) {
   auto clip = cycle_.RecordedClip();
   auto* initializer = Engine::FindObjectOfType<Common::ModuleInitializer::VeskSpeechInitializer>();
-  auto* manager = SoundSpeakingManager::Instance();
+  auto* manager = host.Get();
   if (!clip || text.empty() || !initializer || !manager) return;
   const std::string activityId = manager->launch().exercise.strContentID;
   Debug::Log("VeskSpeech::Upload\nacitivityId : " + activityId + ", RecordingText : " + text);
@@ -453,7 +457,7 @@ void SoundSpeakStep2::OnNext() {
   if (step2Anim) step2Anim->SetTrigger("record_end");
   Engine::Ref<SoundSpeakStep2> self = this;
   Action after = afterNext_;
-  EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 1.5f, [self, after] {
+  EngineExtension::WaitForSeconds(Routines(), 1.5f, [self, after] {
     if (after) after();
     if (self) self->deactiveStep();
   });
@@ -476,7 +480,7 @@ void SoundSpeakStep2::OnDone() {
   if (sentence_) {
     if (step2Anim) step2Anim->SetTrigger("record_end");
     Action done = onCompleteStep_;
-    EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 1.5f, [self, done] {
+    EngineExtension::WaitForSeconds(self->Routines(), 1.5f, [self, done] {
       if (done) done();
       if (self) self->deactiveStep();
     });
@@ -486,7 +490,7 @@ void SoundSpeakStep2::OnDone() {
   if (step2Anim) step2Anim->SetTrigger("record_end");
   IsClear = true;
   if (atEnd_) atEnd_();
-  EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 1.5f, [self] {
+  EngineExtension::WaitForSeconds(Routines(), 1.5f, [self] {
     if (self) self->deactiveStep();
   });
 }
@@ -507,7 +511,8 @@ Engine::Routine SoundSpeakStep2::TutorialFlow() {
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Pause();
   CommonDataCollectionManager::AudioPlayed(HintAudioText());
-  EngineExtension::PlaySound(HintAudio(), SoundBundleName(), false, sentence_ ? SoundManager::FindIndex() : HintChannel);
+  EngineExtension::PlaySound(HintAudio(), SoundBundleName(), false,
+                             sentence_ ? SoundManager::FindIndex() : HintChannel);
   if (keywordButton) keywordButton->SetInteractable(false);
   if (recordButton) recordButton->SetInteractable(false);
   if (tutorialHand && recordButton) {

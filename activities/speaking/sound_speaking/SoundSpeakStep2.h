@@ -9,6 +9,7 @@
 
 #include "activities/common/recorder/RecordCycle.h"
 #include "activities/speaking/sound_speaking/SoundSpeakStepWidgets.h"
+#include "activities/speaking/sound_speaking/SoundSpeakingHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
@@ -27,6 +28,8 @@ class SoundSpeakStep2 : public Engine::MonoBehaviour {
   static constexpr int HintChannel = 9;
   static constexpr int MusicChannel = 10;
 
+  // Handed by the game.
+  Host host;
   Engine::Ref<SoundSpeakStep_NextButton> nextButton;
   Engine::Ref<SoundSpeakStep_NextButton> doneButton;
   Engine::Ref<SoundSpeakStep2_RecordButton> recordButton;
@@ -53,6 +56,9 @@ class SoundSpeakStep2 : public Engine::MonoBehaviour {
 
   // Step 2: the data manager and the actions after next, before the end and at the end on done.
   Engine::Routine Open(SoundSpeakingDataManager* data, Action afterNext, Action beforeEnd, Action atEnd);
+
+  // The game's runner of timed calls, none without the game.
+  Engine::MonoBehaviour* Routines() const;
 
   void OnClickKeywordButton(Action completion);
   void PlayKeywordAudio(int index, Action completion);
@@ -85,6 +91,7 @@ class SoundSpeakStep2 : public Engine::MonoBehaviour {
   const std::string& HintAudioText() const;
 
  private:
+  void StopAutoStop();
   void Initialize();
   void BindButtons();
   void StartRecord();

@@ -4,7 +4,6 @@
 #include "activities/speaking/sound_speaking/SoundSpeakingDataManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
-#include "engine/routines/CoroutineHandler.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -37,7 +36,9 @@ void SoundSpeakStep2_KeywordButton::SetInteractable(bool on) {
   if (button) button->SetInteractable(on);
 }
 
-void SoundSpeakStep2_KeywordButton::AddListener(std::function<void()> action) { Rebind(button.Get(), std::move(action)); }
+void SoundSpeakStep2_KeywordButton::AddListener(std::function<void()> action) {
+  Rebind(button.Get(), std::move(action));
+}
 
 void SoundSpeakStep2_KeywordButton::IsNormalButton(bool normal) {
   if (playingSprites.size() < 2) {
@@ -59,10 +60,13 @@ void SoundSpeakStep2_PlayButton::Initialize() {
 void SoundSpeakStep2_PlayButton::SetInteractable(bool on) {
   if (button) button->SetInteractable(on);
   if (!on) IsPlaying = false;
-  if (buttonImage && buttonStateSprite.size() >= 2) buttonImage->SetSprite(buttonStateSprite[IsPlaying ? 1 : 0]);
+  if (buttonImage && buttonStateSprite.size() >= 2)
+    buttonImage->SetSprite(buttonStateSprite[IsPlaying ? 1 : 0]);
 }
 
-void SoundSpeakStep2_PlayButton::AddListener(std::function<void()> action) { Rebind(button.Get(), std::move(action)); }
+void SoundSpeakStep2_PlayButton::AddListener(std::function<void()> action) {
+  Rebind(button.Get(), std::move(action));
+}
 
 // ---- record button ----
 
@@ -85,18 +89,24 @@ void SoundSpeakStep2_RecordButton::SetState(eState next) {
   if (!button) return;
   button->SetEnabled(false);
   Engine::Ref<Engine::Button> locked = button;
-  EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 1, [locked] {
+  EngineExtension::WaitForSeconds(Routines(), 1, [locked] {
     if (locked) locked->SetEnabled(true);
   });
 }
 
+Engine::MonoBehaviour* SoundSpeakStep2_RecordButton::Routines() const {
+  return manager ? manager->Routines() : nullptr;
+}
+
 void SoundSpeakStep2_RecordButton::StartRecordTimeIndicator(int seconds) {
-  auto* host = CoroutineHandler::Instance();
+  auto* host = Routines();
+  if (!host) return;
   if (indicator_) host->StopRoutine(*indicator_);
   indicator_ = host->StartRoutine(Indicator(this, seconds));
 }
 
-Engine::Routine SoundSpeakStep2_RecordButton::Indicator(Engine::Ref<SoundSpeakStep2_RecordButton> self, int seconds) {
+Engine::Routine SoundSpeakStep2_RecordButton::Indicator(Engine::Ref<SoundSpeakStep2_RecordButton> self,
+                                                        int seconds) {
   if (!self) co_return;
   Engine::Ref<Engine::Image> image = self->recordingTimeIndicatorImage;
   if (!image) co_return;
@@ -121,7 +131,8 @@ Engine::Routine SoundSpeakStep2_RecordButton::Indicator(Engine::Ref<SoundSpeakSt
 }
 
 void SoundSpeakStep2_RecordButton::StopRecordTimeIndicator() {
-  if (indicator_) CoroutineHandler::Instance()->StopRoutine(*indicator_);
+  if (indicator_)
+    if (auto* host = Routines()) host->StopRoutine(*indicator_);
   indicator_.reset();
   if (recordingTimeIndicatorImage) recordingTimeIndicatorImage->SetFillAmount(0);
 }
@@ -134,19 +145,22 @@ void SoundSpeakStep2_RecordButton::Tutorial(eState look) {
 
 void SoundSpeakStep2_RecordButton::Affordance(std::function<void()> completion) {
   onAffordanceComplete = std::move(completion);
-  auto* host = CoroutineHandler::Instance();
+  auto* host = Routines();
+  if (!host) return;
   if (hint_) host->StopRoutine(*hint_);
   hint_ = host->StartRoutine(Hint(this, 1.5f));
 }
 
 void SoundSpeakStep2_RecordButton::StopAffordance() {
   SoundManager::Stop(SoundSpeakStep2::HintChannel);
-  auto* host = CoroutineHandler::Instance();
+  auto* host = Routines();
+  if (!host) return;
   if (hint_) host->StopRoutine(*hint_);
   hint_ = host->StartRoutine(Hint(this, 1.5f));
 }
 
-Engine::Routine SoundSpeakStep2_RecordButton::Hint(Engine::Ref<SoundSpeakStep2_RecordButton> self, float seconds) {
+Engine::Routine SoundSpeakStep2_RecordButton::Hint(Engine::Ref<SoundSpeakStep2_RecordButton> self,
+                                                   float seconds) {
   if (!self) co_return;
   if (self->animator) self->animator->SetTrigger("Affordance");
   co_await Engine::WaitForSeconds(seconds);
@@ -157,7 +171,9 @@ void SoundSpeakStep2_RecordButton::SetInteractable(bool on) {
   if (button) button->SetInteractable(on);
 }
 
-void SoundSpeakStep2_RecordButton::AddListener(std::function<void()> action) { Rebind(button.Get(), std::move(action)); }
+void SoundSpeakStep2_RecordButton::AddListener(std::function<void()> action) {
+  Rebind(button.Get(), std::move(action));
+}
 
 // ---- result stamp ----
 
@@ -178,7 +194,7 @@ void SoundSpeakStep2_Result::Play(SoundSpeakStep2* step, std::function<void()> c
   Type grade = GradeOf(score);
   const auto* data = step ? step->DataManager() : nullptr;
   std::string folder = step ? step->SoundBundleName() : std::string();
-  std::string sound = !data                     ? std::string()
+  std::string sound = !data                    ? std::string()
                       : grade == Type::Awesome ? data->AssessmentAwesomeSfx()
                       : grade == Type::Good    ? data->AssessmentGoodSfx()
                                                : data->AssessmentTryAgainSfx();
@@ -187,20 +203,20 @@ void SoundSpeakStep2_Result::Play(SoundSpeakStep2* step, std::function<void()> c
     image->SetEnabled(true);
   }
   Engine::Ref<SoundSpeakStep2_Result> self = this;
-  auto finish = [self, completion] {
-    EngineExtension::WaitForSeconds(CoroutineHandler::Instance(), 0.5f, [self, completion] {
+  Engine::Ref<Engine::MonoBehaviour> routines = step ? step->Routines() : nullptr;
+  auto finish = [self, completion, routines] {
+    EngineExtension::WaitForSeconds(routines.Get(), 0.5f, [self, completion] {
       if (self && self->image) self->image->SetEnabled(false);
       if (completion) completion();
     });
   };
-  EngineExtension::PlayOneShotSound(data ? data->AssessmentAppearSfx() : std::string(), folder,
-                                    SoundManager::FindIndex(), [folder, sound, finish] {
-                                      EngineExtension::WaitForSeconds(
-                                          CoroutineHandler::Instance(), 0.5f, [folder, sound, finish] {
-                                            EngineExtension::PlayOneShotSound(sound, folder,
-                                                                              SoundManager::FindIndex(), finish);
-                                          });
-                                    });
+  EngineExtension::PlayOneShotSound(
+      data ? data->AssessmentAppearSfx() : std::string(), folder, SoundManager::FindIndex(),
+      [folder, sound, finish, routines] {
+        EngineExtension::WaitForSeconds(routines.Get(), 0.5f, [folder, sound, finish] {
+          EngineExtension::PlayOneShotSound(sound, folder, SoundManager::FindIndex(), finish);
+        });
+      });
 }
 
 // ---- next or done ----
@@ -226,7 +242,9 @@ void SoundSpeakStep_NextButton::SetInteractable(bool on) {
   if (button) button->SetInteractable(on);
 }
 
-void SoundSpeakStep_NextButton::AddListener(std::function<void()> action) { Rebind(button.Get(), std::move(action)); }
+void SoundSpeakStep_NextButton::AddListener(std::function<void()> action) {
+  Rebind(button.Get(), std::move(action));
+}
 
 void SoundSpeakStep_NextButton::Affordance() {
   if (animator) animator->SetTrigger("Affordance");

@@ -75,6 +75,8 @@ class SoundSpeakStep2_RecordButton : public Engine::MonoBehaviour {
   void AddListener(std::function<void()> action);
 
  private:
+  // The step's runner of timed calls, none without the step.
+  Engine::MonoBehaviour* Routines() const;
   static Engine::Routine Indicator(Engine::Ref<SoundSpeakStep2_RecordButton> self, int seconds);
   static Engine::Routine Hint(Engine::Ref<SoundSpeakStep2_RecordButton> self, float seconds);
   std::optional<Engine::RoutineHandle> indicator_;

@@ -117,6 +117,7 @@ void SoundSpeakingManager::Awake() {
     SetUpAlone(static_cast<int>(ExerciseType::sound_speaking_activity),
                Orvane::MasterTableSoundSpeakActivity::GetDic() != nullptr);
   BindBack({.stopsGauge = false});
+  HandHost();
   if (!ReadRow()) return;
   if (!ExerciseTutorial::Tutorial()) {
     CreateIdleTimer({}, {}, {}, 0, kStepOneSounds);
@@ -159,6 +160,18 @@ void SoundSpeakingManager::OnGamePlayStart() {
                if (self) self->OnPlayBGM();
              });
 }
+
+void SoundSpeakingManager::HandHost() {
+  if (soundSpeakStep_1) {
+    soundSpeakStep_1->host = this;
+    if (soundSpeakStep_1->blocksMgr) soundSpeakStep_1->blocksMgr->host = this;
+  }
+  if (soundSpeakStep_2) soundSpeakStep_2->host = this;
+  if (soundSpeakStep_4) soundSpeakStep_4->host = this;
+}
+
+// The app's one routine host outlives the steps' hidden objects and the scene.
+Engine::MonoBehaviour* SoundSpeakingManager::Routines() const { return CoroutineHandler::Instance(); }
 
 void SoundSpeakingManager::OnGameStep2() {
   Engine::Ref<SoundSpeakingManager> self = this;

@@ -7,6 +7,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingDataManager.h"
+#include "activities/speaking/sound_speaking/SoundSpeakingHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
@@ -37,7 +38,8 @@ class SoundSpeakStep3 : public Engine::MonoBehaviour {
   Engine::Routine Run();
 };
 
-class SoundSpeakingManager : public Activities::ActivityManager<SoundSpeakingManager> {
+class SoundSpeakingManager : public Activities::ActivityManager<SoundSpeakingManager>,
+                             public SoundSpeakingHost {
  public:
   static constexpr int ExerciseType = 106;
   static constexpr int MusicChannel = 10;
@@ -64,6 +66,11 @@ class SoundSpeakingManager : public Activities::ActivityManager<SoundSpeakingMan
   void OnFinalyStep();
   void OnPlayBGM();
 
+  const Lessons::ExerciseLaunch& launch() const override { return ActivityBase::launch(); }
+  Engine::MonoBehaviour* Routines() const override;
+  // The process's one store of step 1's records.
+  SoundSpeakDataCollection& Records() override { return SoundSpeakDataCollection::Instance(); }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -72,6 +79,8 @@ class SoundSpeakingManager : public Activities::ActivityManager<SoundSpeakingMan
 
  private:
   bool ReadRow();
+  // Each step, and step 1's blocks, take this game as their host.
+  void HandHost();
   SoundSpeakingDataManager data_;
 };
 

@@ -63,12 +63,23 @@ void TalkSpeakingManager::Awake() {
   RegisterInstance();
   TakeExercise();
   BindBack();
+  HandHost();
   state_ = GameState::NONE;
   roundIdx_ = 0;
   isCleared_ = IsClear();
   if (!ReadRows()) return;
   CommonExtension::Shuffle(infos_);
   if (countingUI) countingUI->countLimit = static_cast<int>(infos_.size());
+}
+
+void TalkSpeakingManager::HandHost() {
+  if (quizPanel) {
+    quizPanel->host = this;
+    if (quizPanel->conveyor) quizPanel->conveyor->host = this;
+    if (quizPanel->blank) quizPanel->blank->host = this;
+  }
+  if (recordPanel) recordPanel->host = this;
+  if (resultPanel) resultPanel->host = this;
 }
 
 void TalkSpeakingManager::Start() {
@@ -152,7 +163,7 @@ std::shared_ptr<Engine::Sprite> TalkSpeakingManager::LoadSprite(int exerciseId,
   return sprite;
 }
 
-void TalkSpeakingManager::SetFontSize(Engine::Text* text, const std::string& keyword, bool resultHouse) {
+void TalkSpeakingHost::SetFontSize(Engine::Text* text, const std::string& keyword, bool resultHouse) {
   if (!text) return;
   auto sizes = TalkSpeakingText::SizesFor(keyword, resultHouse);
   text->SetFontSize(sizes.fontSize);
@@ -160,14 +171,14 @@ void TalkSpeakingManager::SetFontSize(Engine::Text* text, const std::string& key
   text->resizeTextMinSize = sizes.minSize;
 }
 
-void TalkSpeakingManager::CueHand(Engine::GameObject* hand, const char* trigger) {
+void TalkSpeakingHost::CueHand(Engine::GameObject* hand, const char* trigger) {
   auto* animator = hand ? hand->GetComponent<Engine::Animator>() : nullptr;
   if (!animator) return;
   if (std::string_view(trigger) == "fadein") animator->SetInteger("type", 2);
   animator->SetTrigger(trigger);
 }
 
-void TalkSpeakingManager::WhitenHand(Engine::GameObject* hand) {
+void TalkSpeakingHost::WhitenHand(Engine::GameObject* hand) {
   if (!hand || hand->transform()->childCount() == 0) return;
   if (auto* image = hand->transform()->GetChild(0)->GetComponent<Engine::Image>())
     image->SetColor(Engine::Color::white());

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingHost.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingText.h"
-#include "masterdata/talk/TalkContentTables.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Enum.h"
@@ -22,17 +22,7 @@ class TalkSpeakingQuiz;
 class TalkSpeakingRecord;
 class TalkSpeakingResult;
 
-VESK_ENUM(GameState, int, NONE = -1, QUIZ = 0, RECORDING = 1, END = 2)
-VESK_ENUM(SFXIndex, int, APPEAR = 0, ZOOM = 1, RECORDING_POPUP = 2, COMPLETE = 3, STAMP = 4,
-          RESULT_AWESOME = 5, RESULT_GOODJOB = 6, RESULT_TRYAGAIN = 7, BUTTON_AFFORDANCE = 8, SAVE = 9)
-VESK_ENUM(SoundDataIndex, int, QUIZ_IMAGE_INSTRUCTION = 0, QUIZ_TEXT_INSTRUCTION = 1,
-          QUIZ_IMAGE_AFFORDANCE = 2, QUIZ_TEXT_AFFORDANCE = 3, RECORDING_INSTRUCTION_1 = 4,
-          RECORDING_INSTRUCTION_2 = 5, RECORDING_AFFORDANCE = 6)
-VESK_ENUM(SoundIndex, int, BGM = 0, SFX = 1, NARRATION = 2, REPEAT_KEYWORD = 3, KEYWORD = 4)
-
-using Row = Orvane::MasterInfoTalkSpeakingActivity;
-
-class TalkSpeakingManager : public Activities::ActivityManager<TalkSpeakingManager> {
+class TalkSpeakingManager : public Activities::ActivityManager<TalkSpeakingManager>, public TalkSpeakingHost {
  public:
   static constexpr const char* SOUND_BUNDLE_NAME = "Sounds_talk_speaking_activity";
   static constexpr const char* IMAGE_BUNDLE_NAME_T1 = "t01_speaking_activity_";
@@ -50,39 +40,36 @@ class TalkSpeakingManager : public Activities::ActivityManager<TalkSpeakingManag
   std::vector<Engine::Ref<Engine::ParticleSystem>> resultFX;
   float reviewTime = 1.0f;
 
-  int ExerciseID() const { return exerciseID; }
-  const std::vector<Row>& Infos() const { return infos_; }
-  const Row& Current() const { return infos_[static_cast<size_t>(roundIdx_)]; }
-  int RoundIdx() const { return roundIdx_; }
-  GameState State() const { return state_; }
-  void SetState(GameState state) { state_ = state; }
-  bool IsCleared() const { return isCleared_; }
-  void SetIsCleared(bool cleared) { isCleared_ = cleared; }
-  const std::string& LessonSentence() const { return lessonSentence_; }
-  void SetLessonSentence(std::string sentence) { lessonSentence_ = std::move(sentence); }
+  int ExerciseID() const override { return exerciseID; }
+  const std::vector<Row>& Infos() const override { return infos_; }
+  const Row& Current() const override { return infos_[static_cast<size_t>(roundIdx_)]; }
+  int RoundIdx() const override { return roundIdx_; }
+  GameState State() const override { return state_; }
+  void SetState(GameState state) override { state_ = state; }
+  bool IsCleared() const override { return isCleared_; }
+  void SetIsCleared(bool cleared) override { isCleared_ = cleared; }
+  const std::string& LessonSentence() const override { return lessonSentence_; }
+  void SetLessonSentence(std::string sentence) override { lessonSentence_ = std::move(sentence); }
+  const Lessons::ExerciseLaunch& launch() const override { return ActivityBase::launch(); }
+  const std::string& soundFolder() const override { return ActivityBase::soundFolder(); }
+  Engine::Routine PlayAndWait(std::string sound) const override {
+    return ActivityBase::PlayAndWait(std::move(sound));
+  }
 
-  std::string GetCurrentKeyword() const { return TalkSpeakingText::Spaced(Current().Keyword); }
-  // The picture of the exercise's folder; none (logged) when missing.
-  std::shared_ptr<Engine::Sprite> LoadSprite(int exerciseId, const std::string& imageName) const;
-  static void SetFontSize(Engine::Text* text, const std::string& keyword, bool resultHouse);
-  // The tutorial hand's animator (when it has one): "fadein" shows it as a touch hand (type 2),
-  // "fadeout" fades it; WhitenHand puts the image of its first child back to white.
-  static void CueHand(Engine::GameObject* hand, const char* trigger);
-  static void WhitenHand(Engine::GameObject* hand);
-  // The first entry of the keyword's sound on KEYWORD, reported; `onComplete` after its length.
-  void PlayKeywordSound(const std::string& keyword, Action onComplete = {}) const;
-  // A sound of the folder on `channel` (stopping what plays there), `onComplete` after its length.
-  void PlayOn(const std::string& sound, SoundIndex channel, Action onComplete = {}) const;
-  Engine::Routine PlayAndWaitOn(std::string sound, SoundIndex channel) const;
-  // Entry `i` of the current row's sound effects.
-  const std::string& Effect(SFXIndex i) const;
-  const std::string& GuidanceAudio(SoundDataIndex i) const;
-  const std::string& GuidanceSentence(SoundDataIndex i) const;
+  std::string GetCurrentKeyword() const override { return TalkSpeakingText::Spaced(Current().Keyword); }
+  std::shared_ptr<Engine::Sprite> LoadSprite(int exerciseId, const std::string& imageName) const override;
+  void PlayKeywordSound(const std::string& keyword, Action onComplete = {}) const override;
+  void PlayOn(const std::string& sound, SoundIndex channel, Action onComplete = {}) const override;
+  Engine::Routine PlayAndWaitOn(std::string sound, SoundIndex channel) const override;
+  const std::string& Effect(SFXIndex i) const override;
+  const std::string& GuidanceAudio(SoundDataIndex i) const override;
+  const std::string& GuidanceSentence(SoundDataIndex i) const override;
 
   void TalkSpeakingDataCollection_Quiz(int step, const std::string& question,
                                        std::vector<std::string> choices, const std::string& answer,
-                                       bool correct) const;
-  void TalkSpeakingDataCollection_Recording(const std::string& text, double duration, double score) const;
+                                       bool correct) const override;
+  void TalkSpeakingDataCollection_Recording(const std::string& text, double duration,
+                                            double score) const override;
 
  protected:
   void Awake() override;
@@ -90,6 +77,8 @@ class TalkSpeakingManager : public Activities::ActivityManager<TalkSpeakingManag
   void OnDisable() override;
 
  private:
+  // Each panel, and the quiz's conveyor and blank, take this game as their host.
+  void HandHost();
   bool ReadRows();
   Engine::Routine GameFlow();
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "activities/common/ActivityBase.h"
 #include "activities/common/Feedback.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingText.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -23,7 +25,7 @@ void ShowIn(Engine::Image* image, Engine::Text* text, const std::string* shown,
   if (!shown) {
     if (image) image->SetSprite(std::move(picture));
   } else if (text) {
-    TalkSpeakingManager::SetFontSize(text, *shown, false);
+    TalkSpeakingHost::SetFontSize(text, *shown, false);
     text->SetText(TalkSpeakingText::Broken(*shown));
   }
 }
@@ -86,7 +88,7 @@ void TalkSpeakingConveyorHouse::SetEnableTouch(bool on) {
 bool TalkSpeakingConveyorHouse::AbleTouch() const { return piece_ && piece_->ableTouch; }
 
 void TalkSpeakingConveyorHouse::OnPress() {
-  auto* m = TalkSpeakingManager::Instance();
+  auto* m = quiz ? quiz->host.Get() : nullptr;
   if (!m || !quiz) return;
   m->SetIsCleared(true);
   m->PlayKeywordSound(Keyword);
@@ -94,12 +96,12 @@ void TalkSpeakingConveyorHouse::OnPress() {
 }
 
 void TalkSpeakingConveyorHouse::OnBeginDrag() {
-  if (auto* m = TalkSpeakingManager::Instance()) m->SetIsCleared(true);
+  if (auto* m = quiz ? quiz->host.Get() : nullptr) m->SetIsCleared(true);
   if (quiz) quiz->isMoving_ = true;
 }
 
 void TalkSpeakingConveyorHouse::OnDrop(Engine::GameObject* target) {
-  auto* m = TalkSpeakingManager::Instance();
+  auto* m = quiz ? quiz->host.Get() : nullptr;
   if (!m || !quiz) return;
   m->SetIsCleared(true);
   SetEnableTouch(false);
@@ -126,7 +128,7 @@ void TalkSpeakingConveyorHouse::OnDrop(Engine::GameObject* target) {
 }
 
 Engine::Routine TalkSpeakingConveyorHouse::Move(bool correct, Engine::Ref<TalkSpeakingBlankHouse> blank) {
-  auto* m = TalkSpeakingManager::Instance();
+  auto* m = quiz->host.Get();
   m->TalkSpeakingDataCollection_Quiz(quiz->CurrentIndex(), m->Current().Keyword,
                                      quiz->GetCurrentHouses(Index), Keyword, correct);
   auto* t = transform();
@@ -162,7 +164,7 @@ Engine::Routine TalkSpeakingConveyorHouse::Move(bool correct, Engine::Ref<TalkSp
 }
 
 Engine::Routine TalkSpeakingConveyorHouse::WrongFlow() {
-  auto* m = TalkSpeakingManager::Instance();
+  auto* m = quiz->host.Get();
   co_await m->PlayAndWaitOn(m->Current().SoundWrong, SoundIndex::SFX);
   Activities::ActivityBase::ReportAudio(quiz->affordanceText_);
   co_await m->PlayAndWaitOn(quiz->affordanceAudio_, SoundIndex::NARRATION);
@@ -199,7 +201,7 @@ Engine::Routine TalkSpeakingConveyor::InitializeQuiz(int distractor) {
 }
 
 Engine::Routine TalkSpeakingConveyor::SetKeyword(int distractor) {
-  auto* m = TalkSpeakingManager::Instance();
+  auto* m = host.Get();
   if (!m) co_return;
   int round = m->RoundIdx();
   const Row& current = m->Current();
@@ -253,7 +255,7 @@ void TalkSpeakingBlank::TakeParts() {
 Engine::Routine TalkSpeakingBlank::InitializeQuiz() { co_await SetKeyword(); }
 
 Engine::Routine TalkSpeakingBlank::SetKeyword() {
-  auto* m = TalkSpeakingManager::Instance();
+  auto* m = host.Get();
   if (!m) co_return;
   int round = m->RoundIdx();
   const Row& current = m->Current();
@@ -311,14 +313,14 @@ std::vector<std::string> TalkSpeakingQuiz::GetCurrentHouses(int slot) const {
 }
 
 void TalkSpeakingQuiz::SetRecordingSentence(const std::string& keyword) {
-  auto* m = Manager();
+  auto* m = host.Get();
   auto sentence = TalkSpeakingText::Highlight(keyword, m->Current().Sentence);
   if (signTextSentence) signTextSentence->SetText(sentence);
   m->SetLessonSentence(sentence);
 }
 
 Engine::Routine TalkSpeakingQuiz::InitializeQuiz() {
-  auto* m = Manager();
+  auto* m = host.Get();
   int rows = static_cast<int>(m->Infos().size());
   do distractor_ = Engine::Random::Range(0, rows);
   while (distractor_ == m->RoundIdx());
@@ -335,7 +337,7 @@ Engine::Routine TalkSpeakingQuiz::InitializeQuiz() {
 }
 
 Engine::Routine TalkSpeakingQuiz::GameFlow() {
-  auto* m = Manager();
+  auto* m = host.Get();
   for (int s : {1, 0}) {
     slot_ = s;
     isDone_ = isMoving_ = false;
@@ -381,7 +383,7 @@ Engine::Routine TalkSpeakingQuiz::GameFlow() {
 }
 
 void TalkSpeakingQuiz::OnTapBlank(int slot) {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || m->State() != GameState::QUIZ) return;
   m->SetIsCleared(true);
   if (blank && static_cast<size_t>(slot) < blank->blankHouses.size())
@@ -389,7 +391,7 @@ void TalkSpeakingQuiz::OnTapBlank(int slot) {
 }
 
 void TalkSpeakingQuiz::Update() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || m->State() != GameState::QUIZ || isMoving_) {
     tutoTimer_ = keywordTimer_ = 0;
     return;
@@ -429,7 +431,7 @@ void TalkSpeakingQuiz::Update() {
 }
 
 Engine::Routine TalkSpeakingQuiz::Affordance() {
-  auto* m = Manager();
+  auto* m = host.Get();
   SetEnableTouch(false);
   SetAniTrigger(Engine::EnumName(AniType::Affordance));
   if (affordances_.Speaks()) {
@@ -446,14 +448,14 @@ Engine::Routine TalkSpeakingQuiz::Affordance() {
 }
 
 Engine::Routine TalkSpeakingQuiz::Tutorial() {
-  auto* m = Manager();
+  auto* m = host.Get();
   SetEnableTouch(false);
   Activities::ActivityBase::ReportAudio(instructionText_);
-  Engine::Ref<TalkSpeakingManager> manager = m;
-  m->PlayOn(instructionAudio_, SoundIndex::NARRATION, [manager] {
-    if (!manager) return;
-    Activities::ActivityBase::ReportAudio(manager->GetCurrentKeyword());
-    manager->PlayOn(manager->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
+  m->PlayOn(instructionAudio_, SoundIndex::NARRATION, [manager = host] {
+    auto* game = manager.Get();
+    if (!game) return;
+    Activities::ActivityBase::ReportAudio(game->GetCurrentKeyword());
+    game->PlayOn(game->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
   });
   auto at = [this](const auto& list) {
     using Ref = typename std::decay_t<decltype(list)>::value_type;
@@ -466,7 +468,7 @@ Engine::Routine TalkSpeakingQuiz::Tutorial() {
   if (hand && answer && target) {
     hand->transform()->SetPosition(answer->transform()->position());
     hand->SetActive(true);
-    TalkSpeakingManager::CueHand(hand.Get(), "fadein");
+    TalkSpeakingHost::CueHand(hand.Get(), "fadein");
     co_await Engine::WaitForSeconds(1.5f);
     while (hand && target &&
            Engine::Vector3::Distance(hand->transform()->position(), target->transform()->position()) > 0.1f) {
@@ -475,11 +477,11 @@ Engine::Routine TalkSpeakingQuiz::Tutorial() {
       t->SetPosition(t->position() + (target->transform()->position() - t->position()) * f);
       co_await Engine::NextFrame();
     }
-    TalkSpeakingManager::CueHand(hand.Get(), "fadeout");
+    TalkSpeakingHost::CueHand(hand.Get(), "fadeout");
     co_await Engine::WaitForSeconds(1.5f);
   }
   if (hand) hand->SetActive(false);
-  TalkSpeakingManager::WhitenHand(hand.Get());
+  TalkSpeakingHost::WhitenHand(hand.Get());
   SetEnableTouch(true);
   isTutoPlaying_ = false;
   tutoTimer_ = 0;

@@ -11,8 +11,9 @@
 
 #include "activities/common/DragPiece.h"
 #include "activities/common/PromptCount.h"
-#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingHost.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -81,6 +82,7 @@ class TalkSpeakingConveyor : public Engine::MonoBehaviour {
   // Set in the scene: the columns, and per round the word houses' and picture houses' pictures.
   Engine::Ref<Engine::GameObject> conveyorLeft, conveyorRight;
   Sprites houseTopSprite, houseBottomSprite;
+  Host host;
   // The houses under each column in hierarchy order: element s is the house of slot s.
   std::vector<Engine::Ref<TalkSpeakingConveyorHouse>> leftHouses, rightHouses;
 
@@ -106,6 +108,7 @@ class TalkSpeakingConveyor : public Engine::MonoBehaviour {
 class TalkSpeakingBlank : public Engine::MonoBehaviour {
  public:
   Sprites houseTopSprite, houseBottomSprite;
+  Host host;
   // The blank houses under it in hierarchy order, and the particle systems of its direct children
   // that have one, in child order (one per slot).
   std::vector<Engine::Ref<TalkSpeakingBlankHouse>> blankHouses;
@@ -145,6 +148,8 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
   // Set in the scene: the big house's roof per round.
   Sprites bighouseSprites;
   Engine::Ref<Engine::Image> bighouseTopImage;
+  // Handed by the game; the conveyor houses reach the game through it.
+  Host host;
 
   Engine::Routine InitializeQuiz();
   Engine::Routine GameFlow();
@@ -161,7 +166,6 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
   float TutoTimer() const { return tutoTimer_; }
   float KeywordTimer() const { return keywordTimer_; }
   int DistractorIndex() const { return distractor_; }
-  TalkSpeakingManager* Manager() const { return TalkSpeakingManager::Instance(); }
 
  protected:
   void Update() override;

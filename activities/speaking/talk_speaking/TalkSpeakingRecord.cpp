@@ -1,8 +1,10 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 
+#include "activities/common/ActivityBase.h"
 #include "activities/common/Feedback.h"
 #include "activities/common/recorder/ButtonLock.h"
 #include "activities/common/recorder/RecordScore.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingText.h"
 #include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -63,7 +65,7 @@ float TalkSpeakingRecord::CalculateScore(const std::string& sentence, const std:
 }
 
 Engine::Routine TalkSpeakingRecord::InitializeRecord() {
-  auto* m = Manager();
+  auto* m = host.Get();
   const Row& row = m->Current();
   if (keywordImageButton) keywordImageButton->SetInteractable(false);
   SetInteractablePlayButton(false);
@@ -85,7 +87,7 @@ Engine::Routine TalkSpeakingRecord::InitializeRecord() {
 }
 
 Engine::Routine TalkSpeakingRecord::GameFlow() {
-  auto* m = Manager();
+  auto* m = host.Get();
   const Row& row = m->Current();
   Activities::ActivityBase::ShowText(row.Sentence);
   for (auto prompt : {SoundDataIndex::RECORDING_INSTRUCTION_1, SoundDataIndex::RECORDING_INSTRUCTION_2}) {
@@ -103,13 +105,13 @@ Engine::Routine TalkSpeakingRecord::GameFlow() {
 }
 
 void TalkSpeakingRecord::MarkCleared() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m->IsCleared() && idle_) idle_->Restart();
   m->SetIsCleared(true);
 }
 
 void TalkSpeakingRecord::OnClickImage() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || IsRecording() || isPlayingAudio_ || isPlayingTutorial_) return;
   MarkCleared();
   StartButtonAffordance();
@@ -129,7 +131,7 @@ void TalkSpeakingRecord::OnClickImage() {
 }
 
 void TalkSpeakingRecord::OnClickRecordButton() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || !recordButton || !playButton || !nextButton || !doneButton) return;
   if (isPlayingTutorial_) {
     Debug::Log("is Playing Tutorial");
@@ -151,7 +153,7 @@ Engine::Routine TalkSpeakingRecord::StartRecord() {
   bool granted = false;
   co_await Speaking::RecordCycle::AskPermission([&](bool answer) { granted = answer; });
   if (!granted) co_return;
-  auto* m = Manager();
+  auto* m = host.Get();
   SetRecordButtonState(RecordState::Recording);
   SetInteractablePlayButton(false);
   SoundManager::Stop(static_cast<int>(SoundIndex::REPEAT_KEYWORD));
@@ -204,7 +206,7 @@ void TalkSpeakingRecord::Stop() {
 Engine::Routine TalkSpeakingRecord::AfterStop() {
   co_await cycle_.WaitForStreamEnd();
   co_await Replay();
-  const auto& sentence = Manager()->Current().Sentence;
+  const auto& sentence = host.Get()->Current().Sentence;
   std::string transcript = cycle_.HasResult() ? cycle_.LatestResult().transcript : std::string();
   Debug::Log("transcript : " + transcript);
   co_await Stamp(cycle_.HasResult() ? CalculateScore(sentence, transcript) : 0.0f);
@@ -230,7 +232,7 @@ Engine::Routine TalkSpeakingRecord::Replay() {
 }
 
 Engine::Routine TalkSpeakingRecord::Stamp(float score) {
-  auto* m = Manager();
+  auto* m = host.Get();
   score_ = score;
   grade_ = Speaking::RecordScore::Grade(score);
   auto voice = grade_ == 2   ? SFXIndex::RESULT_AWESOME
@@ -248,7 +250,7 @@ Engine::Routine TalkSpeakingRecord::Stamp(float score) {
 }
 
 void TalkSpeakingRecord::OnClickNextButton() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || !recordButton || !keywordImageButton || isRecordDone_) return;
   Show(nextButton, false, false);
   Show(doneButton, false, false);
@@ -269,7 +271,7 @@ void TalkSpeakingRecord::UploadAudioClipToVeskSpeech(const std::string& text) {
   auto clip = cycle_.RecordedClip();
   auto* initializer = Engine::FindObjectOfType<Common::ModuleInitializer::VeskSpeechInitializer>();
   if (!clip || text.empty() || !initializer) return;
-  const std::string activityId = Manager()->launch().exercise.strContentID;
+  const std::string activityId = host.Get()->launch().exercise.strContentID;
   // The profile id stays out of the log.
   Debug::Log("VeskSpeech::Upload\nacitivityId : " + activityId + ", RecordingText : " + text);
   auto task = initializer->UploadAudioClipAsync(CurrentProfileId(), clip, text, activityId, true);
@@ -281,7 +283,7 @@ void TalkSpeakingRecord::UploadAudioClipToVeskSpeech(const std::string& text) {
 }
 
 void TalkSpeakingRecord::ShowNextOrDone(bool interactable) {
-  bool last = Manager()->RoundIdx() >= 2;
+  bool last = host.Get()->RoundIdx() >= 2;
   Show(nextButton, !last, interactable);
   Show(doneButton, last, interactable);
 }
@@ -344,20 +346,20 @@ Engine::Routine TalkSpeakingRecord::ButtonAffordance() {
   while (true) {
     co_await Engine::WaitForSeconds(ButtonAffordanceSec);
     if (IsRecording() && isPlayingAudio_) continue;
-    auto* m = Manager();
+    auto* m = host.Get();
     m->Play(m->Effect(SFXIndex::BUTTON_AFFORDANCE));
     if (target) target->SetTrigger("Affordance");
   }
 }
 
 bool TalkSpeakingRecord::WatchingIdle() const {
-  auto* m = Manager();
+  auto* m = host.Get();
   return m && m->State() == GameState::RECORDING && !IsRecording() && !isPlayingAudio_ &&
          !isPlayingTutorial_ && !Shown(nextButton) && !Shown(doneButton);
 }
 
 void TalkSpeakingRecord::OnIdle() {
-  auto* m = Manager();
+  auto* m = host.Get();
   isPlayingTutorial_ = true;
   if (m->IsCleared()) {
     if (recordAnimator) recordAnimator->SetTrigger("Affordance");
@@ -368,7 +370,7 @@ void TalkSpeakingRecord::OnIdle() {
 }
 
 Engine::Routine TalkSpeakingRecord::RecordAffordance() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (affordances_.Speaks()) {
     Activities::ActivityBase::ReportAudio(m->GuidanceSentence(SoundDataIndex::RECORDING_AFFORDANCE));
     co_await m->PlayAndWaitOn(m->GuidanceAudio(SoundDataIndex::RECORDING_AFFORDANCE), SoundIndex::NARRATION);
@@ -380,26 +382,26 @@ Engine::Routine TalkSpeakingRecord::RecordAffordance() {
 }
 
 Engine::Routine TalkSpeakingRecord::Tutorial() {
-  auto* m = Manager();
+  auto* m = host.Get();
   auto step = [&](SoundDataIndex prompt, Engine::Component* over) {
     Activities::ActivityBase::ReportAudio(m->GuidanceSentence(prompt));
     if (hand && over) {
       hand->transform()->SetPosition(over->transform()->position());
       hand->SetActive(true);
-      TalkSpeakingManager::CueHand(hand.Get(), "fadein");
+      TalkSpeakingHost::CueHand(hand.Get(), "fadein");
     }
     return m->PlayAndWaitOn(m->GuidanceAudio(prompt), SoundIndex::NARRATION);
   };
   co_await step(SoundDataIndex::RECORDING_INSTRUCTION_1, recordImage.Get());
   co_await Engine::WaitForSeconds(1);
-  TalkSpeakingManager::CueHand(hand.Get(), "fadeout");
+  TalkSpeakingHost::CueHand(hand.Get(), "fadeout");
   co_await Engine::WaitForSeconds(1);
-  TalkSpeakingManager::WhitenHand(hand.Get());
+  TalkSpeakingHost::WhitenHand(hand.Get());
   co_await step(SoundDataIndex::RECORDING_INSTRUCTION_2, recordButton.Get());
-  TalkSpeakingManager::CueHand(hand.Get(), "fadeout");
+  TalkSpeakingHost::CueHand(hand.Get(), "fadeout");
   co_await Engine::WaitForSeconds(1);
   if (hand) hand->SetActive(false);
-  TalkSpeakingManager::WhitenHand(hand.Get());
+  TalkSpeakingHost::WhitenHand(hand.Get());
   if (idle_) idle_->Restart();
   isPlayingTutorial_ = false;
   tutorial_ = {};

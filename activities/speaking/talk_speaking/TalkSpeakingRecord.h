@@ -12,7 +12,7 @@
 #include "activities/common/IdleWatch.h"
 #include "activities/common/PromptCount.h"
 #include "activities/common/recorder/RecordCycle.h"
-#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -41,6 +41,8 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
   // The stamp pictures by grade: try again, good, awesome.
   std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+  // Handed by the game.
+  Host host;
 
   Engine::Routine InitializeRecord();
   Engine::Routine GameFlow();
@@ -69,7 +71,6 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  TalkSpeakingManager* Manager() const { return TalkSpeakingManager::Instance(); }
   Engine::Routine StartRecord();
   Engine::Routine AutoStop();
   void Stop();

@@ -1,14 +1,14 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
 
 #include "activities/common/Feedback.h"
-#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingText.h"
 #include "platform/scene/Routine.h"
 
 namespace TalkSpeaking {
 
 void TalkSpeakingResultHouse::Initialize(const std::string& keyword,
                                          std::shared_ptr<Engine::Sprite> picture) {
-  TalkSpeakingManager::SetFontSize(keywordText.Get(), keyword, true);
+  TalkSpeakingHost::SetFontSize(keywordText.Get(), keyword, true);
   Keyword = TalkSpeakingText::Broken(keyword);
   if (keywordText) keywordText->SetText(Keyword);
   if (keywordImage) keywordImage->SetSprite(std::move(picture));
@@ -22,7 +22,7 @@ std::string TalkSpeakingResultHouse::GetKeyword() const {
 }
 
 Engine::Routine TalkSpeakingResult::Initialize() {
-  auto* m = TalkSpeakingManager::Instance();
+  auto* m = host.Get();
   const auto& infos = m->Infos();
   for (size_t i = 0; i < infos.size() && i < resultHouse.size(); ++i)
     if (auto& house = resultHouse[i])

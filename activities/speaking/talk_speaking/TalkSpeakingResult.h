@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/speaking/talk_speaking/TalkSpeakingHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -25,6 +26,8 @@ class TalkSpeakingResult : public Engine::MonoBehaviour {
  public:
   std::vector<Engine::Ref<TalkSpeakingResultHouse>> resultHouse;
   Engine::Ref<Engine::Animator> animator;
+  // Handed by the game.
+  Host host;
 
   // Fills a house per row of the manager's rows; ends a frame later.
   Engine::Routine Initialize();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingQuiz.h"
@@ -100,13 +101,8 @@ Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
   return hand->gameObject();
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<TalkSpeakingManager>();
-
+// The results panel: a house per round, hidden until the last round ends.
+TalkSpeakingResult* BuildResultPanel(Engine::Transform* root, TalkSpeakingManager* m) {
   auto* resultRect = Kit::Rect("ResultPanel", root, {}, {1000, 500});
   auto* result = resultRect->gameObject()->AddComponent<TalkSpeakingResult>();
   result->animator = Kit::TriggerAnimator(resultRect->gameObject(), "ResultPanel", {{"Enter", 1.0f, ""}});
@@ -121,28 +117,21 @@ void Build(Engine::Scene) {
   }
   m->resultFX.push_back(Kit::Effect("ResultFX", resultRect, 3));
   resultRect->gameObject()->SetActive(false);
+  return result;
+}
 
-  auto* quizRect = Kit::Rect("QuizPanel", root, {}, {1000, 500});
-  auto* quiz = quizRect->gameObject()->AddComponent<TalkSpeakingQuiz>();
-  quiz->animator = Kit::TriggerAnimator(quizRect->gameObject(), "QuizPanel",
-                                        {{"Appear", 0.5f, ""},
-                                         {"Out", 0.5f, ""},
-                                         {"SignUp", 0.5f, ""},
-                                         {"Affordance", 1.0f, ""},
-                                         {"Done", 0.5f, ""}});
-  // Between the back button and the gauge at the top corners.
-  // The two boards leave the corners to the back button and the gauge.
-  SignBoard("SignKeywordBoard", quizRect, {-290, 190}, {200, 66});
-  SignBoard("SignSentenceBoard", quizRect, {70, 190}, {480, 66});
-  quiz->signTextKeyword = Kit::Text("SignKeyword", quizRect, {-290, 190}, {190, 60});
-  quiz->signTextKeyword->SetFontSize(40);
-  quiz->signTextKeyword->resizeTextForBestFit = true;
-  quiz->signTextKeyword->resizeTextMaxSize = 40;
-  quiz->signTextSentence = Kit::Text("SignSentence", quizRect, {70, 190}, {460, 60});
-  quiz->signTextSentence->SetFontSize(36);
-  quiz->signTextSentence->resizeTextForBestFit = true;
-  quiz->signTextSentence->resizeTextMaxSize = 36;
-  // The big house's blanks, with the effect of each slot beside them.
+// A sign's text, shrunk to fit from `fontSize`.
+Engine::Text* SignText(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                       Engine::Vector2 size, int fontSize) {
+  auto* text = Kit::Text(name, parent, at, size);
+  text->SetFontSize(fontSize);
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = fontSize;
+  return text;
+}
+
+// The big house's blanks, with the effect of each slot beside them.
+TalkSpeakingBlank* BuildBlank(Engine::Transform* quizRect, TalkSpeakingQuiz* quiz) {
   auto* blankRect = Kit::Rect("Blank", quizRect, {}, {1000, 500});
   blankRect->gameObject()->SetActive(false);
   auto* blank = blankRect->gameObject()->AddComponent<TalkSpeakingBlank>();
@@ -155,8 +144,11 @@ void Build(Engine::Scene) {
         ->transform()
         ->SetLocalPosition({0, slot == 0 ? 60.0f : -70.0f, 0});
   blankRect->gameObject()->SetActive(true);
-  quiz->blank = blank;
-  // The conveyor: a column on each side, a house per slot.
+  return blank;
+}
+
+// The conveyor: a column on each side, a house per slot.
+TalkSpeakingConveyor* BuildConveyor(Engine::Transform* quizRect) {
   auto* conveyorRect = Kit::Rect("Conveyor", quizRect, {}, {1000, 500});
   conveyorRect->gameObject()->SetActive(false);
   auto* conveyor = conveyorRect->gameObject()->AddComponent<TalkSpeakingConveyor>();
@@ -168,13 +160,33 @@ void Build(Engine::Scene) {
     (std::string(side) == "Left" ? conveyor->conveyorLeft : conveyor->conveyorRight) = column->gameObject();
   }
   conveyorRect->gameObject()->SetActive(true);
-  quiz->conveyor = conveyor;
-  quiz->hand = Hand("QuizHand", quizRect);
+  return conveyor;
+}
 
-  auto* recordRect = Kit::Rect("RecordPanel", root, {}, {1000, 500});
-  recordRect->gameObject()->SetActive(false);
-  auto* record = recordRect->gameObject()->AddComponent<TalkSpeakingRecord>();
-  record->animator = Kit::TriggerAnimator(recordRect->gameObject(), "RecordPanel", {{"RecordEnd", 0.5f, ""}});
+// The quiz panel: the sign with the keyword and the sentence, the big house's blanks, the
+// conveyor and the tutorial hand.
+TalkSpeakingQuiz* BuildQuizPanel(Engine::Transform* root) {
+  auto* quizRect = Kit::Rect("QuizPanel", root, {}, {1000, 500});
+  auto* quiz = quizRect->gameObject()->AddComponent<TalkSpeakingQuiz>();
+  quiz->animator = Kit::TriggerAnimator(quizRect->gameObject(), "QuizPanel",
+                                        {{"Appear", 0.5f, ""},
+                                         {"Out", 0.5f, ""},
+                                         {"SignUp", 0.5f, ""},
+                                         {"Affordance", 1.0f, ""},
+                                         {"Done", 0.5f, ""}});
+  // The two boards leave the corners to the back button and the gauge.
+  SignBoard("SignKeywordBoard", quizRect, {-290, 190}, {200, 66});
+  SignBoard("SignSentenceBoard", quizRect, {70, 190}, {480, 66});
+  quiz->signTextKeyword = SignText("SignKeyword", quizRect, {-290, 190}, {190, 60}, 40);
+  quiz->signTextSentence = SignText("SignSentence", quizRect, {70, 190}, {460, 60}, 36);
+  quiz->blank = BuildBlank(quizRect, quiz);
+  quiz->conveyor = BuildConveyor(quizRect);
+  quiz->hand = Hand("QuizHand", quizRect);
+  return quiz;
+}
+
+// The sentence's picture (a tap replays the sentence) with its playing mark, and the sentence.
+void BuildSentence(Engine::Transform* recordRect, TalkSpeakingRecord* record) {
   auto* picture = Kit::Button("SentencePicture", recordRect, {0, 20}, {260, 180});
   record->keywordImageButton = picture;
   record->recordImage = picture->GetComponent<Engine::Image>();
@@ -185,10 +197,11 @@ void Build(Engine::Scene) {
   playing->gameObject()->SetActive(false);
   record->playingImage = playing->gameObject();
   SignBoard("SentenceBoard", recordRect, {0, 170}, {780, 72});
-  record->recordText = Kit::Text("SentenceText", recordRect, {0, 170}, {760, 60});
-  record->recordText->SetFontSize(40);
-  record->recordText->resizeTextForBestFit = true;
-  record->recordText->resizeTextMaxSize = 40;
+  record->recordText = SignText("SentenceText", recordRect, {0, 170}, {760, 60}, 40);
+}
+
+// The record button, with the ring that fills as the recording time runs and the voice effect.
+void BuildRecordButton(Engine::Transform* recordRect, TalkSpeakingRecord* record) {
   auto* recordButton = Kit::Button("RecordButton", recordRect, {0, -170}, {120, 120});
   record->recordButton = recordButton;
   recordButton->targetGraphic->SetColor({0.9f, 0.35f, 0.35f, 1});
@@ -198,25 +211,39 @@ void Build(Engine::Scene) {
       {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Disabled", 0.3f, ""}, {"Affordance", 1.0f, ""}});
   record->recordingTimeIndicatorImage = Kit::Image("Indicator", recordButton->transform(), {}, {130, 130});
   record->recordingTimeIndicatorImage->raycastTarget = false;
-  // A ring round the button that fills as the recording time runs.
   EngineCore::UI::Theme::SetProp(record->recordingTimeIndicatorImage, EngineCore::UI::Theme::Prop::Ring,
                                  {1, 0.8f, 0.25f, 1});
   record->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
   record->recordingTimeIndicatorImage->SetFillAmount(0);
   record->particles.push_back(Kit::Effect("Voice", recordButton->transform(), 0.5f));
-  auto* play = Kit::Button("PlayButton", recordRect, {-180, -170}, {90, 90});
-  record->playButton = play;
-  Theme::SetIcon(play, Theme::Icon::Play);
-  record->playAnimator =
-      Kit::TriggerAnimator(play->gameObject(), "PlayButton", {{"Normal", 0.3f, ""}, {"Disabled", 0.3f, ""}});
-  auto* next = Kit::Button("NextButton", recordRect, {330, -170}, {110, 90});
-  record->nextButton = next;
-  Theme::SetIcon(next, Theme::Icon::Next);
-  record->nextAnimator = Kit::TriggerAnimator(next->gameObject(), "NextButton", {{"Affordance", 1.0f, ""}});
-  auto* done = Kit::Button("DoneButton", recordRect, {330, -170}, {110, 90});
-  record->doneButton = done;
-  Theme::SetIcon(done, Theme::Icon::Check);
-  record->doneAnimator = Kit::TriggerAnimator(done->gameObject(), "DoneButton", {{"Affordance", 1.0f, ""}});
+}
+
+// A button of the record panel with its icon and its animator's triggers.
+Engine::Button* RecordPanelButton(const char* name, Engine::Transform* recordRect, Engine::Vector2 at,
+                                  Engine::Vector2 size, Theme::Icon icon,
+                                  Engine::Ref<Engine::Animator>& animator,
+                                  const std::vector<Kit::TriggerClip>& triggers) {
+  auto* button = Kit::Button(name, recordRect, at, size);
+  Theme::SetIcon(button, icon);
+  animator = Kit::TriggerAnimator(button->gameObject(), name, triggers);
+  return button;
+}
+
+// The record panel: the sentence, the record, play, next and done buttons, the stamp and the hand.
+TalkSpeakingRecord* BuildRecordPanel(Engine::Transform* root) {
+  auto* recordRect = Kit::Rect("RecordPanel", root, {}, {1000, 500});
+  recordRect->gameObject()->SetActive(false);
+  auto* record = recordRect->gameObject()->AddComponent<TalkSpeakingRecord>();
+  record->animator = Kit::TriggerAnimator(recordRect->gameObject(), "RecordPanel", {{"RecordEnd", 0.5f, ""}});
+  BuildSentence(recordRect, record);
+  BuildRecordButton(recordRect, record);
+  record->playButton =
+      RecordPanelButton("PlayButton", recordRect, {-180, -170}, {90, 90}, Theme::Icon::Play,
+                        record->playAnimator, {{"Normal", 0.3f, ""}, {"Disabled", 0.3f, ""}});
+  record->nextButton = RecordPanelButton("NextButton", recordRect, {330, -170}, {110, 90}, Theme::Icon::Next,
+                                         record->nextAnimator, {{"Affordance", 1.0f, ""}});
+  record->doneButton = RecordPanelButton("DoneButton", recordRect, {330, -170}, {110, 90}, Theme::Icon::Check,
+                                         record->doneAnimator, {{"Affordance", 1.0f, ""}});
   record->stampImage = Kit::Image("Stamp", recordRect, {250, 40}, {150, 150});
   record->stampImage->raycastTarget = false;
   // The stamps of the three grades: try again, good job, awesome.
@@ -225,13 +252,18 @@ void Build(Engine::Scene) {
   record->stampImage->SetColor(Theme::kAccent);
   record->stampImage->gameObject()->SetActive(false);
   record->hand = Hand("RecordHand", recordRect);
+  return record;
+}
 
-  m->quizPanel = quiz;
-  m->recordPanel = record;
-  m->resultPanel = result;
-  m->backButton = Kit::BackButton(root);
-  m->countingUI = Kit::Gauge(root);
-  managerObject->SetActive(true);
+void Build(Engine::Scene) {
+  auto stage = Kit::BuildStage<TalkSpeakingManager>({.manager = "GameManager", .canvasFirst = true});
+  auto* m = stage.manager;
+  m->resultPanel = BuildResultPanel(stage.root, m);
+  m->quizPanel = BuildQuizPanel(stage.root);
+  m->recordPanel = BuildRecordPanel(stage.root);
+  m->backButton = stage.backButton;
+  m->countingUI = stage.gauge;
+  stage.Activate();
 }
 
 }  // namespace

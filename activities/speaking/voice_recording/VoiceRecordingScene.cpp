@@ -1,5 +1,6 @@
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/voice_recording/VoiceRecordingManager.h"
 #include "engine/widgets/Cursor.h"
@@ -38,20 +39,10 @@ Part* PartOf(Engine::Button* button) {
   return part;
 }
 
-template <ProjectType Type>
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* info = managerObject->AddComponent<InfoSetter>();
-  info->projectType = Type;
-  auto* m = managerObject->AddComponent<VoiceRecordingManager>(Type);
-  m->infoSetter = info;
-
+// The keyword's picture, a tap on which plays the keyword, with its playing mark.
+KeywordButton* BuildKeywordButton(Engine::Transform* root) {
   auto* keywordButton = Kit::Button("KeywordButton", root, {0, 80}, {300, 300});
   auto* keyword = PartOf<KeywordButton>(keywordButton);
-  m->keywordButton = keyword;
   keyword->image = Kit::Image("Keyword", keywordButton->transform(), {}, {280, 280});
   keyword->image->raycastTarget = false;
   // Shown once the row gives it the keyword's picture.
@@ -60,10 +51,13 @@ void Build(Engine::Scene) {
   keyword->playingImage->raycastTarget = false;
   keyword->playingImage->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Play));
   keyword->playingImage->SetColor(EngineCore::UI::Theme::kAccent);
+  return keyword;
+}
 
+// The record button, with the ring that fills as the recording time runs and the voice effect.
+RecordButton* BuildRecordButton(Engine::Transform* root) {
   auto* recordButton = Kit::Button("RecordButton", root, {0, -180}, {140, 140});
   auto* record = PartOf<RecordButton>(recordButton);
-  m->recordButton = record;
   recordButton->targetGraphic->SetColor({0.9f, 0.35f, 0.35f, 1});
   Theme::SetIcon(recordButton, Theme::Icon::Record);
   record->animator =
@@ -71,24 +65,16 @@ void Build(Engine::Scene) {
                            {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Affordance", 1.0f, ""}});
   record->recordingTimeIndicatorImage = Kit::Image("Indicator", recordButton->transform(), {}, {150, 150});
   record->recordingTimeIndicatorImage->raycastTarget = false;
-  // A ring round the button that fills as the recording time runs.
   EngineCore::UI::Theme::SetProp(record->recordingTimeIndicatorImage, EngineCore::UI::Theme::Prop::Ring,
                                  {1, 0.8f, 0.25f, 1});
   record->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
   record->recordingTimeIndicatorImage->SetFillAmount(0);
   record->particles.push_back(Kit::Effect("Voice", recordButton->transform(), 0.5f));
+  return record;
+}
 
-  m->playButton =
-      PartOf<PlayButton>(Kit::IconButton("PlayButton", root, {-200, -180}, {100, 100}, Theme::Icon::Play));
-  m->saveButton =
-      PartOf<SaveButton>(Kit::IconButton("SaveButton", root, {200, -180}, {100, 100}, Theme::Icon::Check));
-  m->nextButton = PromptedButton("NextButton", root, {400, -180}, Theme::Icon::Next);
-  m->doneButton = PromptedButton("DoneButton", root, {400, -180}, Theme::Icon::Check);
-
-  auto* counterRect = Kit::Rect("NumberCounter", root, {400, 200}, {100, 60});
-  Kit::Text("Count", counterRect, {}, {120, 60})->SetFontSize(40);
-  m->numberCounter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
-
+// The stamp of the recording's grade, hidden.
+Result* BuildResult(Engine::Transform* root) {
   auto* stamp = Kit::Image("Result", root, {0, 80}, {300, 300});
   stamp->raycastTarget = false;
   auto* result = stamp->gameObject()->AddComponent<Result>();
@@ -98,13 +84,35 @@ void Build(Engine::Scene) {
   stamp->SetSprite(result->sprites.back());
   stamp->SetColor({1, 0.8f, 0.2f, 1});
   stamp->gameObject()->SetActive(false);
-  m->result = result;
+  return result;
+}
+
+template <ProjectType Type>
+void Build(Engine::Scene) {
+  auto stage = Kit::BuildStage({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* root = stage.root;
+  auto* info = stage.managerObject->AddComponent<InfoSetter>();
+  info->projectType = Type;
+  auto* m = stage.managerObject->AddComponent<VoiceRecordingManager>(Type);
+  m->infoSetter = info;
+  m->keywordButton = BuildKeywordButton(root);
+  m->recordButton = BuildRecordButton(root);
+  m->playButton =
+      PartOf<PlayButton>(Kit::IconButton("PlayButton", root, {-200, -180}, {100, 100}, Theme::Icon::Play));
+  m->saveButton =
+      PartOf<SaveButton>(Kit::IconButton("SaveButton", root, {200, -180}, {100, 100}, Theme::Icon::Check));
+  m->nextButton = PromptedButton("NextButton", root, {400, -180}, Theme::Icon::Next);
+  m->doneButton = PromptedButton("DoneButton", root, {400, -180}, Theme::Icon::Check);
+  auto* counterRect = Kit::Rect("NumberCounter", root, {400, 200}, {100, 60});
+  Kit::Text("Count", counterRect, {}, {120, 60})->SetFontSize(40);
+  m->numberCounter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
+  m->result = BuildResult(root);
   auto* hand = Kit::HandImage("Hand", root, {}, {60, 60});
   hand->gameObject()->AddComponent<Common::Cursor>();
   hand->gameObject()->SetActive(false);
   m->hand = hand->gameObject();
-  m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

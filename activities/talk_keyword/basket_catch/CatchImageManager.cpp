@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "activities/common/Shuffles.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
-#include "appbase/state/PlayState.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/sound/SoundContentRules.h"
 #include "platform/runtime/JsonUtility.h"
@@ -32,13 +32,27 @@ using AnswerInfo = CatchImageHelper::AnswerInfo;
 void CatchImageManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  if (questions) questions->host = this;
+}
+
+void CatchImageManager::OnCaught(CatchImageExample* example, bool right) {
+  Engine::Ref<CatchImageManager> self = this;
+  StartRoutine(CatchImage(example, [self, right] {
+    if (self) self->OnAnswer(right);
+  }));
+}
+
+void CatchImageManager::OnMissed(Engine::Vector3 position) {
+  SendDataCollection("", false);
+  StartRoutine(OnNotInteractive(position));
 }
 
 void CatchImageManager::Start() {
   BindBack();
   Engine::Ref<CatchImageManager> self = this;
   LoadingPopup::Show([self] {
-    if (self) self->LoadQuizData([self] {
+    if (self)
+      self->LoadQuizData([self] {
         if (!self) return;
         if (!self->refused()) {
           const Row& first = self->catchInfo.front();
@@ -143,7 +157,8 @@ void CatchImageManager::StartGame() {
 }
 
 Engine::Routine CatchImageManager::Tutorials() {
-  const Row& row = catchInfo[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(catchInfo.size())))];
+  const Row& row =
+      catchInfo[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(catchInfo.size())))];
   auto* picture = Engine::GameObject::Create("TutorialImage", transform());
   picture->transform()->SetLocalPosition({0, 0.8f, 0});
   picture->transform()->SetLocalScale({2, 2, 1});
@@ -152,16 +167,19 @@ Engine::Routine CatchImageManager::Tutorials() {
   render->color = {1, 1, 1, 0};
   tutoRender = render;
   while (render->color.a < 0.95f) {
-    render->color = Engine::Color::Lerp(render->color, {1, 1, 1, 1}, std::min(1.0f, 2 * Engine::Time::deltaTime()));
+    render->color =
+        Engine::Color::Lerp(render->color, {1, 1, 1, 1}, std::min(1.0f, 2 * Engine::Time::deltaTime()));
     co_await Engine::NextFrame();
   }
   if (tutorialHand) tutorialHand->SetTrigger("show");
   co_await Engine::WaitForSeconds(2.5f);
   while (render->color.a > 0.05f) {
-    render->color = Engine::Color::Lerp(render->color, {1, 1, 1, 0}, std::min(1.0f, 2 * Engine::Time::deltaTime()));
+    render->color =
+        Engine::Color::Lerp(render->color, {1, 1, 1, 0}, std::min(1.0f, 2 * Engine::Time::deltaTime()));
     co_await Engine::NextFrame();
   }
-  for (int i = transform()->childCount() - 1; i >= 0; --i) Engine::Destroy(transform()->GetChild(i)->gameObject());
+  for (int i = transform()->childCount() - 1; i >= 0; --i)
+    Engine::Destroy(transform()->GetChild(i)->gameObject());
   co_await Engine::WaitForSeconds(0.5f);
   isDoneTutorial = true;
   StartGame();
@@ -171,10 +189,12 @@ std::vector<AnswerInfo> CatchImageManager::GetAnswerInfo() {
   const Row& r = *Current();
   std::vector<AnswerInfo> answers;
   answers.push_back({r.Keyword, true, r.KeywordImage});
-  for (size_t k = 0; k < 4 && k < r.WrongAnswer.size(); ++k) answers.push_back({r.WrongAnswer[k], false, r.WrongAnswerImage[k]});
+  for (size_t k = 0; k < 4 && k < r.WrongAnswer.size(); ++k)
+    answers.push_back({r.WrongAnswer[k], false, r.WrongAnswerImage[k]});
   auto keywordAt = [&answers] {
-    return static_cast<int>(std::find_if(answers.begin(), answers.end(), [](const auto& a) { return a.isCorrect; }) -
-                            answers.begin());
+    return static_cast<int>(
+        std::find_if(answers.begin(), answers.end(), [](const auto& a) { return a.isCorrect; }) -
+        answers.begin());
   };
   do Activities::Shuffle(answers);
   while (keywordAt() == beforeAnswerIndex);
@@ -221,7 +241,8 @@ void CatchImageManager::PlaySound(SoundType type) {
       break;
     case SoundType::Correct:
     case SoundType::Wrong:
-      EngineExtension::PlayOneShotSound(first.EffectAudio[type == SoundType::Correct ? 0 : 1], SoundBundleName, 0);
+      EngineExtension::PlayOneShotSound(first.EffectAudio[type == SoundType::Correct ? 0 : 1],
+                                        SoundBundleName, 0);
       break;
     case SoundType::Keyword:
       if (const Row* r = Current()) {
@@ -232,7 +253,8 @@ void CatchImageManager::PlaySound(SoundType type) {
   }
 }
 
-Engine::Routine CatchImageManager::CatchImage(Engine::Ref<CatchImageExample> example, std::function<void()> onEvent) {
+Engine::Routine CatchImageManager::CatchImage(Engine::Ref<CatchImageExample> example,
+                                              std::function<void()> onEvent) {
   if (!example) co_return;
   questions->HideDeselectedImages(example->Slot());
   co_await Engine::WaitForSeconds(0.3f);
@@ -258,7 +280,8 @@ void CatchImageManager::PlayTextAnimation() {
   if (!r) return;
   textAnim->gameObject()->SetActive(true);
   textAnim->SetTrigger("show");
-  if (auto* text = textAnim->gameObject()->GetComponentInChildren<Engine::Text>(true)) text->SetText(r->Keyword);
+  if (auto* text = textAnim->gameObject()->GetComponentInChildren<Engine::Text>(true))
+    text->SetText(r->Keyword);
   auto* rect = dynamic_cast<Engine::RectTransform*>(textAnim->transform());
   auto* canvas = textAnim->gameObject()->GetComponentInParent<Engine::Canvas>();
   if (basket && rect && canvas) {

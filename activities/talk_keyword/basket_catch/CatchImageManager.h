@@ -16,7 +16,7 @@
 
 namespace SoundBasketCatch {
 
-class CatchImageManager : public Activities::ActivityManager<CatchImageManager> {
+class CatchImageManager : public Activities::ActivityManager<CatchImageManager>, public CatchImageHost {
  public:
   using Row = Orvane::MasterInfoSoundBasketCatchImage;
   static constexpr const char* SoundBundleName = "Sound_basket_catch_image";
@@ -36,7 +36,6 @@ class CatchImageManager : public Activities::ActivityManager<CatchImageManager> 
   CatchImageHelper::CatchImageData dataCollection;
   int allGameCount = 0;
   int curGameCount = 0;
-  bool canTouch = false;
   int beforeAnswerIndex = -1;
   bool initNumberCount = false;
 
@@ -54,7 +53,9 @@ class CatchImageManager : public Activities::ActivityManager<CatchImageManager> 
   void PlayEffect(bool isRight);
   void PlayTextAnimation();
   void PlayFailEffect(Engine::Vector3 position);
-  void SendDataCollection(const std::string& answer, bool isCorrect);
+  void SendDataCollection(const std::string& answer, bool isCorrect) override;
+  void OnCaught(CatchImageExample* example, bool right) override;
+  void OnMissed(Engine::Vector3 position) override;
   void InitCatchImageDataCollection(const std::vector<CatchImageHelper::AnswerInfo>& answers);
   void SetKeywordsForDataCollection(const std::vector<CatchImageHelper::AnswerInfo>& answers);
   // The speed as the record writes it: through a decimal of at most seven significant digits.

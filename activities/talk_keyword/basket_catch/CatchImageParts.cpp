@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "activities/talk_keyword/basket_catch/CatchImageManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "masterdata/sound/SoundContentRules.h"
@@ -48,7 +47,8 @@ void CatchImageExample::Update() {
     }
   }
   if (moveSpeed > 0)
-    transform()->SetPosition(transform()->position() - Engine::Vector3{0, moveSpeed * Engine::Time::deltaTime(), 0});
+    transform()->SetPosition(transform()->position() -
+                             Engine::Vector3{0, moveSpeed * Engine::Time::deltaTime(), 0});
   if (!questions) return;
   PositionType type = questions->GetPosTypeByPosition(transform()->position().y);
   if (type == PositionType::TouchStart) ableTouch = true;
@@ -56,15 +56,12 @@ void CatchImageExample::Update() {
   if (type == PositionType::End && answerInfo.isCorrect && !passed_) {
     passed_ = true;
     moveSpeed = 0;
-    if (auto* manager = CatchImageManager::Instance()) {
-      manager->SendDataCollection("", false);
-      manager->StartRoutine(manager->OnNotInteractive(transform()->position()));
-    }
+    if (auto* manager = host.Get()) manager->OnMissed(transform()->position());
   }
 }
 
 void CatchImageExample::CatchImage() {
-  auto* manager = CatchImageManager::Instance();
+  auto* manager = host.Get();
   if (!ableTouch || !manager || !manager->canTouch) return;
   manager->canTouch = false;
   if (questions) {
@@ -74,11 +71,7 @@ void CatchImageExample::CatchImage() {
   Engine::Vector3 at = transform()->position();
   transform()->SetPosition({at.x, at.y, 0});
   manager->SendDataCollection(answerInfo.keyword, answerInfo.isCorrect);
-  bool right = answerInfo.isCorrect;
-  Engine::Ref<CatchImageManager> self = manager;
-  manager->StartRoutine(manager->CatchImage(this, [self, right] {
-    if (self) self->OnAnswer(right);
-  }));
+  manager->OnCaught(this, answerInfo.isCorrect);
 }
 
 Engine::Routine CatchImageExample::MoveToBasket(std::function<void()> onFinish) {
@@ -145,7 +138,8 @@ void CatchImageQuestions::StopAllImages() {
 
 void CatchImageQuestions::HideDeselectedImages(int index) {
   for (auto* example : Examples())
-    if (example->Slot() != index && example->gameObject()->activeSelf()) example->StartRoutine(example->HideExample());
+    if (example->Slot() != index && example->gameObject()->activeSelf())
+      example->StartRoutine(example->HideExample());
 }
 
 Engine::Routine CatchImageQuestions::ShowAffordance(float wait) {
@@ -173,7 +167,8 @@ PositionType CatchImageQuestions::GetPosTypeByPosition(float height) const {
   return PositionType::None;
 }
 
-bool CatchImageQuestions::CreateExamples(const std::vector<CatchImageHelper::AnswerInfo>& answers, int exerciseId) {
+bool CatchImageQuestions::CreateExamples(const std::vector<CatchImageHelper::AnswerInfo>& answers,
+                                         int exerciseId) {
   if (!spawnParent) {
     Debug::LogWarning("No spawn position parent");
     return false;
@@ -195,6 +190,7 @@ bool CatchImageQuestions::CreateExamples(const std::vector<CatchImageHelper::Ans
     auto* example = copy->GetComponent<CatchImageExample>();
     if (!example) continue;
     example->questions = this;
+    example->host = host;
     example->answerInfo = answers[i];
     std::string path = Orvane::BasketCatchPicturePath(exerciseId, answers[i].imagePath);
     auto sprite = EngineExtension::LoadSprite(path);

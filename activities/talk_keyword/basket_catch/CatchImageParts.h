@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/talk_keyword/basket_catch/CatchImageHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Reflection.h"
@@ -42,6 +43,8 @@ class CatchImageExample : public Engine::MonoBehaviour {
   bool ableTouch = false;
   Engine::Ref<Engine::Animator> anim;
   Engine::Ref<CatchImageQuestions> questions;
+  // Handed by the questions as they lay it out.
+  Host host;
 
   const CatchImageHelper::AnswerInfo& AnswerInfo() const { return answerInfo; }
   void SetAnswerInfo(CatchImageHelper::AnswerInfo info) { answerInfo = std::move(info); }
@@ -67,6 +70,8 @@ class CatchImageQuestions : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Transform> spawnParent;
   Engine::Ref<Engine::Transform> standardPosTr;
   Engine::Ref<Engine::GameObject> catchImagePrefab;
+  // Handed by the game; handed on to each picture laid out.
+  Host host;
   float defaultSpeed = 1;
   float increseSpeed = 1;
   float resultSpeed = 1;

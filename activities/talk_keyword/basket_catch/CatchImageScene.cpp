@@ -183,20 +183,12 @@ Engine::ParticleSystem* WorldEffect(const std::string& name, Engine::Transform* 
 }
 }  // namespace
 
-void BuildScene(Engine::Scene) {
-  Kit::OrthographicCamera({0, 0, -10}, 5);
+namespace {
 
-  // A drawn day over a meadow; the touch band a faint light between its markers.
-  Drawn("Sky", nullptr, {0, 0, 5}, {kWorldWidth, kWorldHeight}, SkySprite(), -10);
-  Drawn("Ground", nullptr, {0, -4.0f, 4}, {kWorldWidth, 3}, MeadowSprite(), -9);
-  Drawn("TouchBand", nullptr, {0, 1.0f, 4}, {kWorldWidth, 4.4f}, BandSprite(), -8);
-
-  auto* managerObject = GameObject::Create("CatchImageManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<CatchImageManager>();
-
-  auto* questionsObject = GameObject::Create("Questions");
-  auto* questions = questionsObject->AddComponent<CatchImageQuestions>();
+// The pictures' lines (where touches start and end, the basket, the end and the stop) and the
+// spots each of the three layouts drops five pictures from.
+CatchImageQuestions* BuildQuestions() {
+  auto* questions = GameObject::Create("Questions")->AddComponent<CatchImageQuestions>();
   auto* lines = GameObject::Create("Lines")->transform();
   Marker("touchstart", lines, 3.2f);
   Marker("touchend", lines, -1.2f);
@@ -214,7 +206,11 @@ void BuildScene(Engine::Scene) {
   }
   questions->spawnParent = spawns;
   questions->standardPosTr = lines;
+  return questions;
+}
 
+// The falling picture the questions copy, hidden.
+GameObject* BuildCatchImage() {
   auto* picture = GameObject::Create("CatchImage");
   picture->SetActive(false);
   auto* render = picture->AddComponent<Engine::SpriteRenderer>();
@@ -222,9 +218,11 @@ void BuildScene(Engine::Scene) {
   picture->AddComponent<Engine::BoxCollider2D>()->size = {2.56f, 2.56f};
   Kit::TriggerAnimator(picture, "CatchImage", {{"hint", 0.6f, ""}});
   picture->AddComponent<CatchImageExample>();
-  questions->catchImagePrefab = picture;
-  m->questions = questions;
+  return picture;
+}
 
+// The basket and its effects, and the effect of a picture missed.
+void BuildBasket(CatchImageManager* m) {
   auto* basketRender = Drawn("Basket", nullptr, {0, -3.4f, 0}, {2.8f, 1.4f}, BasketSprite(), 3);
   auto* basket = basketRender->gameObject()->AddComponent<CatchImageBasket>();
   basket->moveSpeed = 4;
@@ -234,9 +232,10 @@ void BuildScene(Engine::Scene) {
   m->correctEffect = WorldEffect("CorrectEffect", basket->transform());
   m->wrongEffect = WorldEffect("WrongEffect", basket->transform());
   m->failEffect = WorldEffect("FailEffect", nullptr);
+}
 
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
+// The rounds' counter on a plate.
+Common::NumberCounter* BuildCounter(Engine::Transform* root) {
   auto* counterRect = Kit::Image("NumberCount", root, {400, 200}, {140, 70});
   counterRect->raycastTarget = false;
   Theme::SetProp(counterRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
@@ -245,15 +244,20 @@ void BuildScene(Engine::Scene) {
   counterText->SetFontSize(32);
   auto* counter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
   counter->text = counterText;
-  m->numberCount = counter;
+  return counter;
+}
 
+// The keyword shown as it is heard.
+Engine::Animator* BuildKeywordText(Engine::Transform* root) {
   auto* keyword = Kit::Text("KeywordText", root, {0, -90}, {300, 70});
   keyword->alignment = Engine::TextAnchor::MiddleCenter;
   keyword->raycastTarget = false;
   keyword->SetFontSize(40);
-  m->textAnim = Kit::TriggerAnimator(keyword->gameObject(), "KeywordText", {{"show", 1.0f, ""}});
+  return Kit::TriggerAnimator(keyword->gameObject(), "KeywordText", {{"show", 1.0f, ""}});
+}
 
-  // Beside the tutorial picture's middle.
+// The tutorial hand, beside the tutorial picture's middle.
+void BuildHand(Engine::Transform* root, CatchImageManager* m) {
   auto* hand = Kit::HandImage("TutorialHand", root, {30, 20}, {80, 80});
   hand->SetColor({1, 1, 1, 0});
   m->tutorialHand = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"show", 2.5f, ""}});
@@ -261,7 +265,29 @@ void BuildScene(Engine::Scene) {
   handShow->anim = m->tutorialHand;
   handShow->image = hand;
   handShow->rest = hand->rectTransform()->anchoredPosition();
+}
 
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  Kit::OrthographicCamera({0, 0, -10}, 5);
+  // A drawn day over a meadow; the touch band a faint light between its markers.
+  Drawn("Sky", nullptr, {0, 0, 5}, {kWorldWidth, kWorldHeight}, SkySprite(), -10);
+  Drawn("Ground", nullptr, {0, -4.0f, 4}, {kWorldWidth, 3}, MeadowSprite(), -9);
+  Drawn("TouchBand", nullptr, {0, 1.0f, 4}, {kWorldWidth, 4.4f}, BandSprite(), -8);
+
+  auto* managerObject = GameObject::Create("CatchImageManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<CatchImageManager>();
+  auto* questions = BuildQuestions();
+  questions->catchImagePrefab = BuildCatchImage();
+  m->questions = questions;
+  BuildBasket(m);
+
+  auto* root = Kit::Canvas("Canvas")->transform();
+  m->numberCount = BuildCounter(root);
+  m->textAnim = BuildKeywordText(root);
+  BuildHand(root, m);
   m->backButton = Kit::BackButton(root);
   managerObject->SetActive(true);
 }

@@ -217,23 +217,18 @@ void RegisterLetterTemplates(int exerciseId) {
     }
 }
 
-void BuildScene(Engine::Scene) {
-  RegisterLetterTemplates(ExerciseLaunch::Take().row());
-
-  Kit::OrthographicCamera({0, 0, -10}, 5);
-
+// The sky and the meadow behind the falling letters.
+void BuildBackdrop() {
   auto* sky = Quad("Sky", nullptr, Sky());
   sky->transform()->SetPosition({0, 0, 5});
   sky->transform()->SetLocalScale({24, 12, 1});
   auto* ground = Quad("Ground", nullptr, Meadow());
   ground->transform()->SetPosition({0, -4.5f, 4});
   ground->transform()->SetLocalScale({24, 2, 1});
+}
 
-  auto* world = GameObject::Create("Object3D")->transform();
-  auto* managerObject = GameObject::Create("LetterCatchManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<LetterCatchManager>();
-  m->object3D = world;
+// Where letters fall from, the zones they end in, Grumble and the landing effects.
+void BuildFallingWorld(Engine::Transform* world, LetterCatchManager* m) {
   // The outer columns clear of the back button on the narrowest screen, the middle two clear of the
   // clock between them.
   for (float x : {-4.4f, -2.0f, 2.0f, 4.4f})
@@ -257,18 +252,10 @@ void BuildScene(Engine::Scene) {
   fail->AddComponent<Engine::ParticleSystem>()->Stop();
   fail->SetActive(false);
   m->fail_land_Particle = fail;
+}
 
-  auto* ruskObject = Anchor("Rusk", world, {0, -3.0f, -3.5f});
-  ruskObject->transform()->SetLocalScale({3, 3, 3});
-  ruskObject->AddComponent<Engine::BoxCollider>()->size = {0.6f, 0.4f, 1};
-  // Rusk himself (the theme's character picture, 3 : 4), standing on the ground line.
-  auto ruskPicture = Theme::CharacterSprite("rusk");
-  auto* model =
-      Quad("rusk_LetterCatch", ruskObject->transform(),
-           ruskPicture ? ruskPicture->texture() : Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
-  model->transform()->SetLocalScale({0.75f, 1, 1});
-  model->transform()->SetLocalPosition({0, 0.2f, 0});
-  // "success", "wrong" and "stun" each play their animation, whose end event clears the flag.
+// "success", "wrong" and "stun" each play their animation, whose end event clears the flag.
+std::shared_ptr<Engine::AnimatorController> RuskController() {
   auto controller = Kit::TriggerController("rusk_LetterCatch", {});
   for (const char* flag : {"left", "right", "success", "wrong", "stun"})
     controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
@@ -281,7 +268,22 @@ void BuildScene(Engine::Scene) {
     layer.AddState(flag, clip).AddTransition("Entry").AfterExitTime(1);
     layer.AddAnyStateTransition(flag).When(flag).canTransitionToSelf = false;
   }
-  model->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  return controller;
+}
+
+// Rusk, who catches the letters, with his effects and the two ends he runs between.
+Rusk_Controller* BuildRusk(Engine::Transform* world, LetterCatchManager* m) {
+  auto* ruskObject = Anchor("Rusk", world, {0, -3.0f, -3.5f});
+  ruskObject->transform()->SetLocalScale({3, 3, 3});
+  ruskObject->AddComponent<Engine::BoxCollider>()->size = {0.6f, 0.4f, 1};
+  // Rusk himself (the theme's character picture, 3 : 4), standing on the ground line.
+  auto ruskPicture = Theme::CharacterSprite("rusk");
+  auto* model =
+      Quad("rusk_LetterCatch", ruskObject->transform(),
+           ruskPicture ? ruskPicture->texture() : Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
+  model->transform()->SetLocalScale({0.75f, 1, 1});
+  model->transform()->SetLocalPosition({0, 0.2f, 0});
+  model->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(RuskController());
   auto* rusk = ruskObject->AddComponent<Rusk_Controller>();
   rusk->success_eff = Effect("success_eff", ruskObject->transform());
   rusk->fail_eff = Effect("fail_eff", ruskObject->transform());
@@ -289,12 +291,12 @@ void BuildScene(Engine::Scene) {
   rusk->point.emplace_back(Anchor("RuskPoint_Left", world, {-7.5f, -3.0f, -3.5f})->transform());
   rusk->point.emplace_back(Anchor("RuskPoint_Right", world, {7.5f, -3.0f, -3.5f})->transform());
   rusk->runner = m;
-  m->rusk = rusk;
+  return rusk;
+}
 
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  // The clock at the top, in the middle of the screen between two columns of letters, level with
-  // the back button: no letter falls under it at any shape.
+// The clock at the top, in the middle of the screen between two columns of letters, level with
+// the back button: no letter falls under it at any shape.
+TimerCountCountingUI* BuildClock(Engine::Transform* root) {
   auto* clockRect = Kit::Image("TimerCount", root, {}, {120, 50});
   clockRect->raycastTarget = false;
   auto* clockPlace = clockRect->rectTransform();
@@ -309,9 +311,11 @@ void BuildScene(Engine::Scene) {
   count->alignment = Engine::TextAnchor::MiddleCenter;
   count->SetFontSize(32);
   clock->CountText = count;
-  m->countUI = clock;
+  return clock;
+}
 
-  // The rules on a light card in a blue rim, Rusk beside them.
+// The rules on a light card in a blue rim, Rusk beside them, hidden until asked for.
+Engine::GameObject* BuildHowToPlay(Engine::Transform* root, LetterCatchManager* m) {
   auto* help = Kit::Image("HowToPlay", root, {}, {700, 360});
   Theme::SetProp(help, Theme::Prop::Card, {0.3f, 0.55f, 0.9f, 1});
   auto* helpRusk = Kit::Image("HowToPlayRusk", help->transform(), {-270, 40}, {120, 160});
@@ -333,8 +337,23 @@ void BuildScene(Engine::Scene) {
     if (self) self->GameResume();
   });
   help->gameObject()->SetActive(false);
-  m->howToPlay = help->gameObject();
+  return help->gameObject();
+}
 
+void BuildScene(Engine::Scene) {
+  RegisterLetterTemplates(ExerciseLaunch::Take().row());
+  Kit::OrthographicCamera({0, 0, -10}, 5);
+  BuildBackdrop();
+  auto* world = GameObject::Create("Object3D")->transform();
+  auto* managerObject = GameObject::Create("LetterCatchManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<LetterCatchManager>();
+  m->object3D = world;
+  BuildFallingWorld(world, m);
+  m->rusk = BuildRusk(world, m);
+  auto* root = Kit::Canvas("Canvas")->transform();
+  m->countUI = BuildClock(root);
+  m->howToPlay = BuildHowToPlay(root, m);
   m->backButton = Kit::BackButton(root);
   managerObject->SetActive(true);
 }

@@ -55,7 +55,7 @@ void PictureMatchGamePlayManager::Awake() {
   // The wall's place at the start is where round 2 slides it back to (a marker's world x would be a
   // place in another space than the wall's local one).
   if (background) distanceRight2Left = background->localPosition().x;
-  Data().OnInitialize(exerciseID, row);
+  data_->OnInitialize(exerciseID, row);
 }
 
 bool PictureMatchGamePlayManager::CheckRow(const Row& r) {
@@ -82,14 +82,14 @@ void PictureMatchGamePlayManager::Start() {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(graphicRaycaster->transform()))
       lineDataCollection->SetCanvasRect(rect->rect());
   SetPageInfoFrame(currentRound, currentPage);
-  const Row& r = *Data().pictureMatchingData;
-  StartSequence(Data().characterIndex, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
+  const Row& r = *data_->pictureMatchingData;
+  StartSequence(data_->characterIndex, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
                 r.OutroSentenceAudio, [this] { StartRoutine(OpenPlay()); });
 }
 
 void PictureMatchGamePlayManager::SetPageInfoFrame(ROUND_TYPE round, PAGE_TYPE pageType) {
   randomKeyword.clear();
-  const page* pg = Data().GetPageInfo(round, pageType);
+  const page* pg = data_->GetPageInfo(round, pageType);
   if (!pg) return;
   int first = static_cast<int>(pageType) * pageQuestionCount;
   std::vector<int> drawn;
@@ -100,14 +100,14 @@ void PictureMatchGamePlayManager::SetPageInfoFrame(ROUND_TYPE round, PAGE_TYPE p
     drawn.push_back(a);
     const auto& slot = pg->keyword_objects[i % pageQuestionCount];
     pictureMatchFrames[i]->Initialize(
-        slot.keyword_text, Resources::Load<Engine::Sprite>(Data().PicturePath(slot.keyword)), blankImage,
-        slot.keyword_audioPath, Data().effectSounds.Test_Summon_Shadow);
+        slot.keyword_text, Resources::Load<Engine::Sprite>(data_->PicturePath(slot.keyword)), blankImage,
+        slot.keyword_audioPath, data_->effectSounds.Test_Summon_Shadow);
     const auto& shown = pg->keyword_objects[a];
     randomKeyword.push_back(shown.keyword_text);
     pictureMatchEasel[i]->Initialize(shown.keyword_text,
-                                     Resources::Load<Engine::Sprite>(Data().PicturePath(shown.keyword_easel)),
-                                     shown.keyword_audioPath, Data().effectSounds.common_answer_correct,
-                                     Data().effectSounds.common_answer_wrong);
+                                     Resources::Load<Engine::Sprite>(data_->PicturePath(shown.keyword_easel)),
+                                     shown.keyword_audioPath, data_->effectSounds.common_answer_correct,
+                                     data_->effectSounds.common_answer_wrong);
   }
 }
 
@@ -143,12 +143,12 @@ Engine::Routine PictureMatchGamePlayManager::TutorialPlay() {
 }
 
 void PictureMatchGamePlayManager::RoundNotice() {
-  PlayMatchSound(currentRound == ROUND_TYPE::ROUND_1 ? Data().NarrRound1() : Data().NarrRound2(), 0);
+  PlayMatchSound(currentRound == ROUND_TYPE::ROUND_1 ? data_->NarrRound1() : data_->NarrRound2(), 0);
   Engine::Ref<PictureMatchGamePlayManager> self = this;
   auto start = [self] {
     if (!self) return;
     self->StartRoutine(self->OnGameStart());
-    auto bgm = Resources::Load<Engine::AudioClip>(std::string(SoundBundleName) + "/" + self->Data().BGM());
+    auto bgm = Resources::Load<Engine::AudioClip>(std::string(SoundBundleName) + "/" + self->data_->BGM());
     if (bgm) SoundManager::Play(bgm, true, 1.0f, 1);
   };
   if (roundDisplay)
@@ -158,7 +158,7 @@ void PictureMatchGamePlayManager::RoundNotice() {
 }
 
 Engine::Routine PictureMatchGamePlayManager::OnGameStart() {
-  PlayMatchSound(Data().effectSounds.Test_Summon_Shadow, 3);
+  PlayMatchSound(data_->effectSounds.Test_Summon_Shadow, 3);
   int first = PageFirst();
   for (int i = first; i < first + pageQuestionCount; ++i) pictureMatchFrames[i]->OnGameStart();
   co_await Engine::WaitForSeconds(1.5f);
@@ -167,7 +167,7 @@ Engine::Routine PictureMatchGamePlayManager::OnGameStart() {
   if (backButton) backButton->gameObject()->SetActive(true);
   if (firstPage) {
     firstPage = false;
-    PlayMatchSound(Data().NarrPicturematch(), 0);
+    PlayMatchSound(data_->NarrPicturematch(), 0);
   }
   isPlaying = true;
 }
@@ -215,7 +215,7 @@ Engine::Routine PictureMatchGamePlayManager::GoToRightSide(float delay) {
   co_await Engine::WaitForSeconds(delay);
   visibleFramesParticle(false);
   if (background) {
-    PlayMatchSound(Data().effectSounds.Test_SceneMove, 0);
+    PlayMatchSound(data_->effectSounds.Test_SceneMove, 0);
     Engine::TweenLocalMoveX(background.Get(), distanceLeft2Right, round_display_duration)
         .SetEase(Engine::Ease::OutExpo);
   }
@@ -232,9 +232,9 @@ Engine::Routine PictureMatchGamePlayManager::GoToLeftSide(float delay) {
   visibleFramesParticle(false);
   RoundNotice();
   if (moveBlackmask) moveBlackmask->SetActive(true);
-  PlayMatchSound(Data().effectSounds.Test_SceneMove, 0);
+  PlayMatchSound(data_->effectSounds.Test_SceneMove, 0);
   if (background) {
-    PlayMatchSound(Data().effectSounds.Test_SceneMove, 0);
+    PlayMatchSound(data_->effectSounds.Test_SceneMove, 0);
     Engine::TweenLocalMoveX(background.Get(), distanceRight2Left, round_display_duration)
         .SetEase(Engine::Ease::OutExpo);
   }
@@ -247,8 +247,8 @@ Engine::Routine PictureMatchGamePlayManager::OpenReview() {
   visibleFramesParticle(false);
   if (InGameUI) InGameUI->SetActive(false);
   if (!reviewComponent) co_return;
-  const auto& e = Data().effectSounds;
-  reviewer_ = reviewComponent->Open(Data().reviewInfosList(), e.Common_alarm, e.Common_alarm,
+  const auto& e = data_->effectSounds;
+  reviewer_ = reviewComponent->Open(data_->reviewInfosList(), e.Common_alarm, e.Common_alarm,
                                     e.audio_eff_catch_cupcake_success);
 }
 
@@ -291,7 +291,7 @@ void PictureMatchGamePlayManager::Update() {
 }
 
 void PictureMatchGamePlayManager::Affordance() {
-  if (affordanceNarrCount.Next()) PlayMatchSound(Data().NarrPicturematch(), 0);
+  if (affordanceNarrCount.Next()) PlayMatchSound(data_->NarrPicturematch(), 0);
   int pick = PageFirst() + Engine::Random::Range(0, pageQuestionCount);
   affordanceFrame = pictureMatchEasel[pick];
   affordanceFrame->EaselAffordance();

@@ -72,7 +72,6 @@ class PictureMatchGamePlayManager : public Activities::ActivityManager<PictureMa
 
  private:
   bool CheckRow(const Row& r);
-  PictureMatchGameManager& Data() const { return PictureMatchGameManager::Instance(); }
   void SetPageInfoFrame(ROUND_TYPE round, PAGE_TYPE page);
   void OnGameStartFrames();
   void OnGameStartEasel();
@@ -100,6 +99,9 @@ class PictureMatchGamePlayManager : public Activities::ActivityManager<PictureMa
   Engine::Ref<Engine::GraphicRaycaster> graphicRaycaster;
   Engine::Ref<PictureMatchEaselImage> affordanceFrame;
   Engine::Ref<Exercise_PictureMatch_Review::PictureMatchReviewer> reviewer_;
+  // The game's data object, one for the whole run: an id above the prefixes' ranges keeps the
+  // prefix of the play before.
+  PictureMatchGameManager* data_ = &PictureMatchGameManager::Instance();
   float time = 0;
   bool firstPage = true;
 };

@@ -31,7 +31,6 @@ namespace TalkDemo {
 // A window.
 
 void DemoFDWindow::Awake() {
-  if (!manager) manager = DemoFDManager::Instance();
   auto first = [this](const char* part) -> Engine::Image* {
     for (auto* image : gameObject()->GetComponentsInChildren<Engine::Image>(true))
       if (image->gameObject() != gameObject() && image->gameObject()->name().find(part) != std::string::npos)
@@ -106,7 +105,7 @@ Engine::Routine DemoFDWindow::WindowAffordance() {
     if (shown) shown->SetActive(false);
     co_await Engine::WaitForSeconds(0.5f);
   }
-  if (manager) manager->isAffordance = false;
+  if (auto* m = manager.Get()) m->isAffordance = false;
 }
 
 void DemoFDWindow::StopAffordance() {
@@ -117,12 +116,13 @@ void DemoFDWindow::StopAffordance() {
 }
 
 void DemoFDWindow::OnClick() {
-  if (manager) manager->ClickWindow(this);
+  if (auto* m = manager.Get()) m->ClickWindow(this);
 }
 
 void DemoFDFennix::Awake() {
-  OnMessage("CheckWipeAniEnd", [] {
-    if (auto* manager = DemoFDManager::Instance()) manager->CheckWipeAniEnd();
+  Engine::Ref<DemoFDFennix> self = this;
+  OnMessage("CheckWipeAniEnd", [self] {
+    if (auto* m = self ? self->manager.Get() : nullptr) m->CheckWipeAniEnd();
   });
   animator_ = GetComponent<Engine::Animator>();
   if (auto* sponge = dynamic_cast<Engine::RectTransform*>(transform()->Find("Sponge"))) {
@@ -177,6 +177,8 @@ void DemoFDManager::Awake() {
   RegisterInstance();
   TakeExercise();
   BindBack();
+  if (fennix)
+    if (auto* character = fennix->GetComponent<DemoFDFennix>()) character->manager = this;
   isTutorial = launch().tutorial;
   masterInfo = ReadRow<Orvane::MasterTableTalkDemo>();
   if (!masterInfo || !CheckRow()) return;

@@ -10,6 +10,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/PromptCount.h"
+#include "activities/talk_keyword/talk_demo/DemoFDHost.h"
 #include "masterdata/talk/TalkContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -28,7 +29,8 @@ class DemoFDWindow : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> keywordText;
   Engine::Ref<Engine::Image> dirty, clean, frameIn, door;
   std::vector<Engine::Ref<Engine::Image>> affordanceLines;
-  Engine::Ref<DemoFDManager> manager;
+  // Handed by the game as it lays the window out.
+  Host manager;
 
   Engine::Image* MyCollider() const { return myCollider_.Get(); }
   void SetTouch(bool on);
@@ -58,6 +60,10 @@ class DemoFDWindow : public Engine::MonoBehaviour {
 // squashes as it lands, rocks with its sponge out while it wipes and bounces at the end, as its
 // animator's state says, and keeps its place on the screen while the camera slides.
 class DemoFDFennix : public Engine::MonoBehaviour {
+ public:
+  // Handed by the game as it wakes.
+  Host manager;
+
  protected:
   void Awake() override;
   void Update() override;
@@ -71,7 +77,7 @@ class DemoFDFennix : public Engine::MonoBehaviour {
   float stateTime_ = 0;
 };
 
-class DemoFDManager : public Activities::ActivityManager<DemoFDManager> {
+class DemoFDManager : public Activities::ActivityManager<DemoFDManager>, public DemoFDHost {
  public:
   static constexpr const char* SoundBundleName = "Sounds_talk_demo";
   static constexpr const char* T1BundleName = "t01_demo_";
@@ -108,7 +114,6 @@ class DemoFDManager : public Activities::ActivityManager<DemoFDManager> {
   std::vector<std::string> keywordTexts;
   std::vector<int> indexList;
   std::vector<int> quizList;
-  bool isAffordance = true;
   bool isTutorial = true;
   bool isPlaying = false;
   bool isFollowDirection = false;
@@ -124,8 +129,8 @@ class DemoFDManager : public Activities::ActivityManager<DemoFDManager> {
   float affordanceTimer = 0;
   std::shared_ptr<Engine::AudioClip> bgm, NarrCK, NarrFD;
 
-  void ClickWindow(DemoFDWindow* window);
-  void CheckWipeAniEnd();
+  void ClickWindow(DemoFDWindow* window) override;
+  void CheckWipeAniEnd() override;
   std::vector<std::string> GetWindowsInfo() const;
   void DemoDataCollection(const std::string& touched, const std::string& asked, bool right) const;
   // The windows of the section being played.

@@ -109,13 +109,10 @@ void Layout(Engine::Transform* section, int count) {
 }
 }  // namespace
 
-void BuildScene(Engine::Scene) {
-  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 3.8f);
+namespace {
 
-  auto* managerObject = GameObject::Create("DemoFDManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<DemoFDManager>();
-
+// The world canvas the walls stand on, seen by `camera`: a wall of two sections of window layouts.
+Engine::Transform* BuildWall(Engine::Camera* camera, DemoFDManager* m) {
   auto* world = Kit::Canvas("WorldCanvas");
   world->renderMode = Engine::RenderMode::WorldSpace;
   world->worldCamera = camera;
@@ -132,9 +129,12 @@ void BuildScene(Engine::Scene) {
     for (int n = 1; n <= 6; ++n) Layout(section, n);
     m->WindowsSection.emplace_back(section);
   }
+  return root;
+}
 
-  // Fennix stands on the windows' top and, brought down to a window, on its sill: it is placed
-  // by its feet. Its sponge shows while it wipes (DemoFDFennix).
+// Fennix stands on the windows' top and, brought down to a window, on its sill: it is placed
+// by its feet. Its sponge shows while it wipes (DemoFDFennix).
+void BuildFennix(Engine::Transform* root, DemoFDManager* m) {
   auto* fennix = Drawn("Fennix", root, {0, 226}, {110, 146}, Theme::CharacterSprite("fennix"));
   fennix->rectTransform()->SetPivot({0.5f, 0});
   fennix->rectTransform()->SetAnchoredPosition({0, 226});
@@ -145,19 +145,32 @@ void BuildScene(Engine::Scene) {
       fennix->gameObject(), "Fennix",
       {{"DownStart", 0.6f, ""}, {"Down", 0.5f, ""}, {"Wipe", 1.2f, "CheckWipeAniEnd"}, {"End", 0.5f, ""}});
   fennix->gameObject()->AddComponent<DemoFDFennix>();
-  m->washingFX = Kit::Effect("washingFX", root);
-  m->doneFX = Kit::Effect("doneFX", root);
-  m->washingFX->Stop();
-  m->doneFX->Stop();
+}
 
+Engine::Animator* BuildHand(Engine::Transform* root) {
   auto* hand = Kit::HandImage("TutorialHand", root, {}, {90, 90});
   auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
-  m->tutorialHand = handAnimator;
+  return handAnimator;
+}
 
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 3.8f);
+  auto* managerObject = GameObject::Create("DemoFDManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<DemoFDManager>();
+  auto* root = BuildWall(camera, m);
+  BuildFennix(root, m);
+  m->washingFX = Kit::Effect("washingFX", root);
+  m->doneFX = Kit::Effect("doneFX", root);
+  m->washingFX->Stop();
+  m->doneFX->Stop();
+  m->tutorialHand = BuildHand(root);
   auto* canvas = Kit::Canvas("Canvas");
   m->backButton = Kit::BackButton(canvas->transform());
   managerObject->SetActive(true);

@@ -89,19 +89,18 @@ float FontSize(int hole, bool read, const std::string& word) {
 
 void TapanFennixSign::Awake() {
   collider_ = gameObject()->GetComponentInChildren<Engine::Collider>(true);
-  if (!manager) manager = TapanFennixManager::Instance();
   if (!animator) animator = gameObject()->GetComponent<Engine::Animator>();
   if (goodParticle) goodParticle->Stop();
   if (wrongParticle) wrongParticle->Stop();
   OnMessage("AniAppearCheck", [this] {
-    if (manager) manager->AniAppearCheck();
+    if (auto* m = manager.Get()) m->AniAppearCheck();
   });
   OnMessage("AniHideCheck", [this] {
     gameObject()->SetActive(false);
-    if (manager) manager->AniHideCheck();
+    if (auto* m = manager.Get()) m->AniHideCheck();
   });
   OnMessage("AniEndCheck", [this] {
-    if (manager) manager->AniEndCheck();
+    if (auto* m = manager.Get()) m->AniEndCheck();
   });
 }
 
@@ -134,8 +133,9 @@ void TapanFennixSign::DiretionSetting() {
 }
 
 void TapanFennixSign::FontSetting() {
-  if (!keyword || !manager) return;
-  float size = FontSize(holeIndex, manager->IsRead(), keyword->text);
+  auto* m = manager.Get();
+  if (!keyword || !m) return;
+  float size = FontSize(holeIndex, m->IsRead(), keyword->text);
   if (size > 0) keyword->characterSize = size;
 }
 
@@ -169,12 +169,13 @@ void TapanFennixSign::HidingSign() {
 }
 
 void TapanFennixSign::OnTap() {
-  if (!manager) return;
-  if (manager->QuizListIndex().empty()) {
+  auto* m = manager.Get();
+  if (!m) return;
+  if (m->QuizListIndex().empty()) {
     Debug::Log("QuizListIndex count 0.");
     return;
   }
-  manager->CheckCorrect(this);
+  m->CheckCorrect(this);
 }
 
 // The manager.

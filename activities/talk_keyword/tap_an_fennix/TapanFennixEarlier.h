@@ -8,6 +8,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixManager.h"
+#include "activities/talk_keyword/tap_an_fennix/TapanFennixSignHost.h"
 #include "engine/widgets/NumberCounter.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
@@ -35,7 +36,8 @@ class TapanFennixSign : public Engine::MonoBehaviour {
   int holeIndex = -1;
   Engine::Vector3 MiddleFXScale{0.9f, 0.9f, 0.9f};
   Engine::Vector3 BackFXScale{0.75f, 0.75f, 0.75f};
-  Engine::Ref<TapanFennixManager> manager;
+  // Handed by the game as it makes the sign.
+  SignHost manager;
 
   Engine::Transform* Sign() const { return sign.Get(); }
   void SetHairTexture(std::shared_ptr<Engine::Texture2D> texture);
@@ -63,7 +65,8 @@ class TapanFennixSign : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Collider> collider_;
 };
 
-class TapanFennixManager : public Activities::ActivityManager<TapanFennixManager> {
+class TapanFennixManager : public Activities::ActivityManager<TapanFennixManager>,
+                           public TapanFennixSignHost {
  public:
   using TapanFennixData = TapanFennix::TapanFennixData;
   TapanFennixManager() : ActivityManager("Sounds_tap_an_fennix", "TapanFennix") {}
@@ -97,12 +100,12 @@ class TapanFennixManager : public Activities::ActivityManager<TapanFennixManager
   std::vector<std::shared_ptr<Engine::AudioClip>> keywordSounds;
   TapanFennixDataInfo row;
 
-  const std::vector<int>& QuizListIndex() const { return quizListIndex; }
-  bool IsRead() const;
-  void CheckCorrect(TapanFennixSign* sign);
-  void AniAppearCheck();
-  void AniHideCheck();
-  void AniEndCheck();
+  const std::vector<int>& QuizListIndex() const override { return quizListIndex; }
+  bool IsRead() const override;
+  void CheckCorrect(TapanFennixSign* sign) override;
+  void AniAppearCheck() override;
+  void AniHideCheck() override;
+  void AniEndCheck() override;
   std::vector<std::string> GetCurrentHoleKeyword() const;
   void TapanFennixDataCollection(int number, const std::string& selected, bool correct) const;
   bool finished() const { return finished_; }

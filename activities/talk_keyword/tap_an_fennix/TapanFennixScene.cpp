@@ -32,58 +32,56 @@ const char* const kHairs[] = {"hair_brown", "hair_red", "hair_blond", "hair_blac
 const Engine::Color kFurs[] = {
     {0.93f, 0.55f, 0.25f}, {0.85f, 0.40f, 0.30f}, {0.95f, 0.75f, 0.35f}, {0.60f, 0.45f, 0.35f}};
 
-void Build(ProjectType type) {
-  auto* canvasObject = Kit::Canvas("Canvas");
-  auto* root = canvasObject->transform();
-  auto* background = Kit::Image("Background", root, {}, {1000, 500});
-  Theme::SetDayScene(background, {0.80f, 0.92f, 0.75f, 1});
-  background->raycastTarget = false;
+// A hole: its pit, Fennix as the kit draws him (the button's own fill would hide him) with the
+// figure that keeps his animations, his word panel and their effects.
+void BuildHole(int h, Engine::Transform* holes) {
+  auto* hole = Kit::Rect("Hole_" + std::to_string(h), holes, {(h - 1.5f) * 225, 0}, {210, 340});
+  auto* pit = Kit::Image("Pit", hole, {0, -130}, {180, 50});
+  Theme::SetProp(pit, Theme::Prop::Shadow, {0.35f, 0.25f, 0.18f, 1});
+  pit->raycastTarget = false;
+  auto* fennix = Kit::Button("Fennix", hole, {0, -30}, {130, 160});
+  auto* look = fennix->GetComponent<Engine::Image>();
+  look->SetSprite(Theme::CharacterSprite("fennix"));
+  look->type = Engine::Image::Type::Simple;
+  look->preserveAspect = true;
+  look->SetColor(Engine::Color::white());
+  auto* figure = Kit::Figure("FennixFigure", fennix->transform(), kAnimations);
+  for (const char* hair : kHairs) figure->skeletonDataAsset->AddSkin(hair);
+  // The figure keeps the animations; the button's picture shows him.
+  figure->SetColor({kFurs[h].r, kFurs[h].g, kFurs[h].b, 0});
+  fennix->gameObject()->AddComponent<TapanFennixClickObject>();
+  auto* panelParent = Kit::Rect("word_panel", hole, {0, 100}, {200, 70});
+  auto* panel = Kit::Button("Panel", panelParent, {}, {200, 70});
+  auto* word = Kit::Text("Word", panel->transform(), {}, {190, 64});
+  word->alignment = Engine::TextAnchor::MiddleCenter;
+  word->SetFontSize(34);
+  panel->gameObject()->AddComponent<TapanFennixClickObject>();
+  Kit::Effect("panel_good", panelParent);
+  Kit::Effect("panel_wrong", panelParent);
+  Kit::Effect("fennix_apear", hole);
+  Kit::Effect("fennix_good", hole);
+  Kit::Effect("fennix_wrong", hole);
+  hole->gameObject()->AddComponent<TapanFennixObjectParent>();
+}
 
-  auto* holes = Kit::Rect("Holes", root, {0, -30}, {960, 360});
-  for (int h = 0; h < 4; ++h) {
-    auto* hole = Kit::Rect("Hole_" + std::to_string(h), holes, {(h - 1.5f) * 225, 0}, {210, 340});
-    auto* pit = Kit::Image("Pit", hole, {0, -130}, {180, 50});
-    Theme::SetProp(pit, Theme::Prop::Shadow, {0.35f, 0.25f, 0.18f, 1});
-    pit->raycastTarget = false;
-    // Fennix as the kit draws him; the button's own fill would hide him.
-    auto* fennix = Kit::Button("Fennix", hole, {0, -30}, {130, 160});
-    auto* look = fennix->GetComponent<Engine::Image>();
-    look->SetSprite(Theme::CharacterSprite("fennix"));
-    look->type = Engine::Image::Type::Simple;
-    look->preserveAspect = true;
-    look->SetColor(Engine::Color::white());
-    auto* figure = Kit::Figure("FennixFigure", fennix->transform(), kAnimations);
-    for (const char* hair : kHairs) figure->skeletonDataAsset->AddSkin(hair);
-    // The figure keeps the animations; the button's picture shows him.
-    figure->SetColor({kFurs[h].r, kFurs[h].g, kFurs[h].b, 0});
-    fennix->gameObject()->AddComponent<TapanFennixClickObject>();
-    auto* panelParent = Kit::Rect("word_panel", hole, {0, 100}, {200, 70});
-    auto* panel = Kit::Button("Panel", panelParent, {}, {200, 70});
-    auto* word = Kit::Text("Word", panel->transform(), {}, {190, 64});
-    word->alignment = Engine::TextAnchor::MiddleCenter;
-    word->SetFontSize(34);
-    panel->gameObject()->AddComponent<TapanFennixClickObject>();
-    Kit::Effect("panel_good", panelParent);
-    Kit::Effect("panel_wrong", panelParent);
-    Kit::Effect("fennix_apear", hole);
-    Kit::Effect("fennix_good", hole);
-    Kit::Effect("fennix_wrong", hole);
-    hole->gameObject()->AddComponent<TapanFennixObjectParent>();
-  }
-
+// The timer on its plate.
+TimerCountCountingUI* BuildClock(Engine::Transform* root) {
   auto* clockRect = Kit::Image("TimerCount", root, {380, 200}, {160, 60});
   clockRect->raycastTarget = false;
-  // The timer's plate.
   Theme::SetProp(clockRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
   auto* count = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
   count->alignment = Engine::TextAnchor::MiddleCenter;
   count->SetFontSize(32);
   clock->CountText = count;
+  return clock;
+}
 
+// The tutorial hand, hidden: the hand's picture is its child's; the holder only carries the
+// animations.
+Engine::GameObject* BuildHand(Engine::Transform* root) {
   auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
   hand->raycastTarget = false;
-  // The hand's picture is its child's; the holder only carries the animations.
   hand->SetColor({1, 1, 1, 0});
   auto* handImage = Kit::HandImage("HandImage", hand->transform(), {}, {70, 70});
   handImage->preserveAspect = true;
@@ -91,15 +89,25 @@ void Build(ProjectType type) {
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
+  return hand->gameObject();
+}
 
+void Build(ProjectType type) {
+  auto* root = Kit::Canvas("Canvas")->transform();
+  auto* background = Kit::Image("Background", root, {}, {1000, 500});
+  Theme::SetDayScene(background, {0.80f, 0.92f, 0.75f, 1});
+  background->raycastTarget = false;
+  auto* holes = Kit::Rect("Holes", root, {0, -30}, {960, 360});
+  for (int h = 0; h < 4; ++h) BuildHole(h, holes);
+  auto* clock = BuildClock(root);
+  auto* hand = BuildHand(root);
   auto* back = Kit::BackButton(root);
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  auto* manager = managerObject->AddComponent<TapanFennixManagerRenewal>();
+  auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<TapanFennixManagerRenewal>();
   manager->projectType = type;
   manager->timerCountUI = clock;
   manager->canvas = holes;
   manager->backButton = back;
-  manager->tutoHand = hand->gameObject();
+  manager->tutoHand = hand;
 }
 Variant variant_ = Variant::Renewed;
 
@@ -167,13 +175,9 @@ Engine::GameObject* Sign(Engine::Transform* parent) {
   return root;
 }
 
-void BuildEarlier() {
-  Kit::OrthographicCamera({0, 0, -10});
-  Quad("Meadow", nullptr, {0, 0, 5}, {18, 9, 1}, PlainTexture({200, 234, 190, 255}));
-
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<TapanFennixManager>();
+// The five holes of the meadow, each with its pit and effects, the signs' template and hairs, and
+// the hand's place.
+void BuildEarlierHoles(TapanFennixManager* m) {
   struct Spot {
     Engine::Vector3 at;
     float scale;
@@ -205,9 +209,10 @@ void BuildEarlier() {
     m->signTextures.push_back(PlainTexture(hair));
   m->handPos.emplace_back(Engine::GameObject::Create("HandPos", holes)->transform());
   m->handPos[0]->SetPosition({0.6f, -1.6f, 0});
+}
 
-  auto* canvasObject = Kit::Canvas("Canvas");
-  auto* root = canvasObject->transform();
+// The score on its plate and the tutorial hand, hidden.
+void BuildEarlierOverlay(Engine::Transform* root, TapanFennixManager* m) {
   auto* score = Kit::Image("ScoreCounter", root, {400, 200}, {140, 70});
   score->raycastTarget = false;
   Theme::SetProp(score, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
@@ -224,6 +229,17 @@ void BuildEarlier() {
   handAnimator->set_runtimeAnimatorController(controller);
   hand->gameObject()->SetActive(false);
   m->tutoHand = handAnimator;
+}
+
+void BuildEarlier() {
+  Kit::OrthographicCamera({0, 0, -10});
+  Quad("Meadow", nullptr, {0, 0, 5}, {18, 9, 1}, PlainTexture({200, 234, 190, 255}));
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<TapanFennixManager>();
+  BuildEarlierHoles(m);
+  auto* root = Kit::Canvas("Canvas")->transform();
+  BuildEarlierOverlay(root, m);
   m->backButton = Kit::BackButton(root);
   managerObject->SetActive(true);
 }

@@ -63,8 +63,6 @@ void WordSearchBlock::ChangeState(ColorState state, int keywordIndex) {
 }
 
 void WordSearchBoard::Awake() {
-  manager = WordSearchManager::Instance();
-  if (!manager) manager = Engine::FindObjectOfType<WordSearchManager>(true);
   boardPlacement = GetComponent<WordSearchBoardPlacement>();
   for (auto* block : GetComponentsInChildren<WordSearchBlock>(true)) {
     blocks.emplace_back(block);
@@ -92,7 +90,7 @@ bool WordSearchBoard::SettingBoard(const std::vector<std::string>& keywords,
   if (!boardPlacement->BoardSetting(keywords)) return false;
   const auto& grid = boardPlacement->Blocks();
   swipeSFX = WordSearchManager::LoadClip(swipeAudioPath, "Not Loaded Audio : {0}");
-  int exerciseID = manager ? manager->exerciseID : 0;
+  int exerciseID = host ? host.Get()->ExerciseID() : 0;
   for (int r = 0; r < BoardSize; ++r)
     for (int c = 0; c < BoardSize; ++c) {
       auto* block = BlockAt(r, c);
@@ -104,7 +102,10 @@ bool WordSearchBoard::SettingBoard(const std::vector<std::string>& keywords,
   return true;
 }
 
-bool WordSearchBoard::Blocked() const { return !manager || manager->isTutorial || manager->isCorrectFlow; }
+bool WordSearchBoard::Blocked() const {
+  auto* m = host.Get();
+  return !m || m->isTutorial || m->isCorrectFlow;
+}
 
 bool WordSearchBoard::Selected(const WordSearchBlock* block) const {
   return std::any_of(swipeBlocks.begin(), swipeBlocks.end(), [block](auto& b) { return b.Get() == block; });
@@ -213,7 +214,7 @@ void WordSearchBoard::OnEndDrag(Engine::PointerEventData&) {
     if (block) word += block->letter;
   if (!swipeBlocks.empty() && !isWrongDir) {
     if (auto* last = swipeBlocks.back().Get()) ScaleTo(last, ResetBlockSize);
-    if (manager) manager->CheckCorrect(swipeDirection, word);
+    if (auto* m = host.Get()) m->CheckCorrect(swipeDirection, word);
   }
   if (swipeFX) swipeFX->Stop();
   blockRow = blockCol = -1;

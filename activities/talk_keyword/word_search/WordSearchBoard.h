@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/talk_keyword/word_search/WordSearchBoardPlacement.h"
+#include "activities/talk_keyword/word_search/WordSearchHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioClip.h"
@@ -23,7 +24,6 @@ namespace TalkWordSearch {
 class WordSearchManager;
 class WordSearchBoard;
 
-enum class SwipeDirection { Idle = 0, LeftToRight = 1, TopToBottom = 2, Diagonal = 3 };
 // Indexes a block's colours; slot s shows line s + 1.
 enum class ColorState { idle = 0, swipe = 1, line1 = 2, line2, line3, line4, line5, line6 };
 
@@ -62,6 +62,8 @@ class WordSearchBoard : public Engine::MonoBehaviour,
   static constexpr int BoardSize = 6;
   static constexpr float ResetBlockSize = 1.0f;
 
+  // Handed by the game.
+  Host host;
   // Set in the scene.
   Engine::Ref<Engine::GraphicRaycaster> graphicRaycaster;
   Engine::Ref<Engine::ParticleSystem> swipeFX;
@@ -101,7 +103,6 @@ class WordSearchBoard : public Engine::MonoBehaviour,
   void MoveSwipeFX(Engine::Vector2 screenPoint);
   bool Blocked() const;
 
-  WordSearchManager* manager = nullptr;
   std::shared_ptr<Engine::AudioClip> swipeSFX;
 };
 

@@ -31,8 +31,6 @@ std::vector<Engine::Text*> TextsOf(Engine::GameObject* layout) {
 }  // namespace
 
 void WordSearchCard::Awake() {
-  manager = WordSearchManager::Instance();
-  if (!manager) manager = Engine::FindObjectOfType<WordSearchManager>(true);
   for (auto* t : GetComponentsInChildren<Engine::Image>(true))
     if (t->gameObject()->name() == "card") image = t;
   oneline = ChildNamed(transform(), "text_1");
@@ -116,15 +114,16 @@ Engine::Routine WordSearchCard::FlipRoutine(float flipDuration, float waitTime) 
 }
 
 void WordSearchCard::OnClick() {
-  if (!manager || manager->isCorrectFlow) return;
+  auto* m = host.Get();
+  if (!m || m->isCorrectFlow) return;
   PlayKeywordSound();
 }
 
 void WordSearchCard::PlayKeywordSound() {
-  if (!manager || manager->isTutorial) return;
-  Engine::Ref<WordSearchManager> owner = manager;
-  auto clear = [owner] {
-    if (owner) owner->isCorrectFlow = false;
+  auto* m = host.Get();
+  if (!m || m->isTutorial) return;
+  auto clear = [owner = host] {
+    if (auto* game = owner.Get()) game->isCorrectFlow = false;
   };
   if (!isFlip) {
     WordSearchManager::ReportAudio(partialKeyword);
@@ -141,13 +140,15 @@ void WordSearchCardGroup::SettingCard(const std::vector<std::string>& full,
                                       const std::vector<std::string>& fullAudio,
                                       const std::vector<std::string>& partialAudio,
                                       const std::string& flipAudio) {
-  auto* manager = WordSearchManager::Instance();
+  auto* manager = host.Get();
   if (!manager) return;
   const auto& slots = manager->Index();
   for (size_t k = 0; k < full.size() && k < slots.size(); ++k) {
     size_t slot = static_cast<size_t>(slots[k]);
     if (slot >= cardArray.size() || !cardArray[slot]) continue;
-    cardArray[slot]->Setting(full[k], partial[k], img[k], fullAudio[k], partialAudio[k], manager->exerciseID);
+    cardArray[slot]->host = host;
+    cardArray[slot]->Setting(full[k], partial[k], img[k], fullAudio[k], partialAudio[k],
+                             manager->ExerciseID());
   }
   // The slots are 0 to n - 1: the scene's cards past them hold no keyword and are not shown.
   for (size_t slot = std::min(full.size(), slots.size()); slot < cardArray.size(); ++slot)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/talk_keyword/word_search/WordSearchHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/runtime/Math.h"
@@ -23,6 +24,8 @@ enum class KeywordColor { Rest = 0, Find = 1 };
 
 class WordSearchCard : public Engine::MonoBehaviour {
  public:
+  // Handed by its group as the group fills it.
+  Host host;
   static constexpr const char* T1ImgPath = "t01_word_search_";
   static constexpr const char* T2ImgPath = "t02_word_search_";
 
@@ -47,7 +50,6 @@ class WordSearchCard : public Engine::MonoBehaviour {
   void Awake() override;
 
  private:
-  WordSearchManager* manager = nullptr;
   Engine::Ref<Engine::Image> image;
   Engine::Ref<Engine::GameObject> oneline, twolines;
   std::shared_ptr<Engine::Sprite> keywordImg;
@@ -56,6 +58,8 @@ class WordSearchCard : public Engine::MonoBehaviour {
 
 class WordSearchCardGroup : public Engine::MonoBehaviour {
  public:
+  // Handed by the game; handed on to each card filled.
+  Host host;
   // Set in the scene: the card slots in order.
   std::vector<Engine::Ref<WordSearchCard>> cardArray;
   float flipDuration = 0.1f;

@@ -53,6 +53,8 @@ void WordSearchManager::PlayClip(const std::shared_ptr<Engine::AudioClip>& clip,
 void WordSearchManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  if (board) board->host = this;
+  if (cardGroup) cardGroup->host = this;
   isTutorial = launch().tutorial;
   info = ReadRow<Orvane::MasterTableTalkWordSearch>();
   BindBack();

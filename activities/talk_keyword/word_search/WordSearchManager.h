@@ -27,7 +27,7 @@ struct WordSearchData {
   VESK_RECORD(WordSearchData, questionInfo, lineDirection, answer, isCorrect)
 };
 
-class WordSearchManager : public Activities::ActivityManager<WordSearchManager> {
+class WordSearchManager : public Activities::ActivityManager<WordSearchManager>, public WordSearchHost {
  public:
   using Row = Orvane::MasterInfoTalkWordSearch;
   static constexpr const char* SoundBundleName = "Sounds_talk_word_search";
@@ -44,13 +44,12 @@ class WordSearchManager : public Activities::ActivityManager<WordSearchManager> 
   Engine::Ref<WordSearchCardGroup> cardGroup;
 
   std::shared_ptr<const Row> info;
-  bool isCorrectFlow = false;
-  bool isTutorial = true;
   int count = 0;
   // The idle hint, made with the manager once the row is read.
   std::unique_ptr<WordSearchAffordance> affordance;
 
-  const std::vector<int>& Index() const { return index; }
+  const std::vector<int>& Index() const override { return index; }
+  int ExerciseID() const override { return exerciseID; }
   const std::vector<std::string>& KeywordList() const { return keywordList; }
   bool IsTutorial() const { return isTutorial; }
   bool finished() const { return finished_; }
@@ -62,7 +61,7 @@ class WordSearchManager : public Activities::ActivityManager<WordSearchManager> 
   static void PlayClip(const std::shared_ptr<Engine::AudioClip>& clip, int channel,
                        std::function<void()> onEnd = {});
 
-  void CheckCorrect(SwipeDirection direction, const std::string& swipeWord);
+  void CheckCorrect(SwipeDirection direction, const std::string& swipeWord) override;
   void OnClickDoneButton();
 
  protected:
