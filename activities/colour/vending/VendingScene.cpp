@@ -20,13 +20,18 @@ namespace {
 
 // The host character's animation ends that drive the game on, passed to the manager.
 class VMCharacterEvents : public Engine::MonoBehaviour {
+ public:
+  // The game: handed by the scene once it is made.
+  Engine::Ref<VMGameManagerColor> game;
+
  protected:
   void Awake() override {
-    OnMessage("StartResult", [] {
-      if (auto* m = VMGameManagerColor::Instance()) m->StartResult();
+    Engine::Ref<VMCharacterEvents> self = this;
+    OnMessage("StartResult", [self] {
+      if (self && self->game) self->game->StartResult();
     });
-    OnMessage("vmResultAfter", [] {
-      if (auto* m = VMGameManagerColor::Instance()) m->vmResultAfter();
+    OnMessage("vmResultAfter", [self] {
+      if (self && self->game) self->game->vmResultAfter();
     });
   }
 };
@@ -59,7 +64,7 @@ void BuildVendingScene(Engine::Scene, int coinSlots) {
                                                   {"clap_s", 1.0f, "vmResultAfter"},
                                                   {"joyful_s", 1.0f, "vmResultAfter"},
                                                   {"filling_great_02_s", 1.2f, "vmResultAfter"}});
-  character->gameObject()->AddComponent<VMCharacterEvents>();
+  auto* characterEvents = character->gameObject()->AddComponent<VMCharacterEvents>();
   auto* burst = Kit::Effect("ResultEffect", root, 1);
   burst->gameObject()->SetActive(false);
   auto* back = Kit::BackButton(root);
@@ -69,6 +74,8 @@ void BuildVendingScene(Engine::Scene, int coinSlots) {
   managerObject->SetActive(false);
   managerObject->AddComponent<CountDataCollection>();
   auto* m = managerObject->AddComponent<VMGameManagerColor>();
+  characterEvents->game = m;
+  Engine::Ref<VMGameManagerColor> game = m;
 
   auto* coins = Kit::Rect("Coins", managerRect, {0, -190}, {960, 100});
   auto* dragLayer = Kit::Rect("DragLayer", managerRect, {}, {10, 10});
@@ -84,20 +91,18 @@ void BuildVendingScene(Engine::Scene, int coinSlots) {
     piece->settings.dragParent = dragLayer;
     piece->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "Insert"; };
     Engine::Ref<ColorCoin> self = coin;
-    piece->mayPress = [self](const Activities::DragPiece&) {
-      auto* manager = VMGameManagerColor::Instance();
-      return manager && self && manager->OnPress(self.Get());
+    piece->mayPress = [game, self](const Activities::DragPiece&) {
+      return game && self && game->OnPress(self.Get());
     };
-    piece->onBeginDrag = [self](Activities::DragPiece&) {
-      if (auto* manager = VMGameManagerColor::Instance(); manager && self) manager->OnBeginDrag(self.Get());
+    piece->onBeginDrag = [game, self](Activities::DragPiece&) {
+      if (game && self) game->OnBeginDrag(self.Get());
     };
-    piece->onFollow = [](Activities::DragPiece&) {
-      if (auto* manager = VMGameManagerColor::Instance()) manager->OnDragMove();
+    piece->onFollow = [game](Activities::DragPiece&) {
+      if (game) game->OnDragMove();
     };
-    piece->onDrop = [self](Activities::DragPiece& p, Engine::GameObject* target, const auto&) {
+    piece->onDrop = [game, self](Activities::DragPiece& p, Engine::GameObject* target, const auto&) {
       p.ReturnHome();
-      if (auto* manager = VMGameManagerColor::Instance(); manager && self)
-        manager->OnDrop(self.Get(), target);
+      if (game && self) game->OnDrop(self.Get(), target);
     };
     coinImage->gameObject()->SetActive(false);
   }
