@@ -129,10 +129,6 @@ Engine::GameObject* Mascot(Engine::Transform* parent) {
   return model;
 }
 
-}  // namespace
-
-namespace {
-
 // The wall behind, past every screen's edges at the layer's depth.
 void BuildBackdrop() {
   auto* backdrop = Engine::GameObject::Create("Backdrop");
