@@ -1,4 +1,5 @@
 #include "activities/colour/colormatch/ColorMatchScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <memory>
 #include <string>
@@ -77,15 +78,8 @@ Engine::Transform* Holder(const char* name, Engine::Transform* map, Engine::Vect
   return holder;
 }
 
-}  // namespace
-
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  // The map covers the screen, in the canvas's units.
-  Engine::Vector2 size = Kit::ScreenInUnits();
-
-  // The child sees the drawn town; the graph comes from the marker picture under it.
+// The town the child sees, over the marker picture the road graph is read from.
+MapPathCreator* BuildMap(Engine::Transform* root, Engine::Vector2 size) {
   auto* mapImage = Kit::Image("Map", root, {}, size);
   mapImage->raycastTarget = false;
   mapImage->SetSprite(Engine::Sprite::FromTexture(MakeTownPicture(size)));
@@ -93,29 +87,35 @@ void BuildScene(Engine::Scene) {
   map->mapTexture = MakeRoadMapPicture();
   map->mapDataTextAsset = MakeRoadMapGraphText(size.x);
   map->colors = RoadMapColors();
+  return map;
+}
+
+void BuildHouses(Engine::Transform* mapImage, Engine::Vector2 size) {
   float scale = size.x / kRoadMapWidth;
   const Engine::Color roofs[] = {
       {0.86f, 0.32f, 0.26f, 1}, {0.3f, 0.5f, 0.85f, 1}, {0.95f, 0.62f, 0.2f, 1}, {0.55f, 0.36f, 0.75f, 1}};
   int houseIndex = 0;
   for (auto spot : TownHouseSpots()) {
     Engine::Vector2 at{scale * (spot.x - kRoadMapWidth / 2), scale * (spot.y - kRoadMapHeight / 2)};
-    auto* house = Kit::Image("House" + std::to_string(houseIndex), mapImage->transform(), at, {78, 78});
+    auto* house = Kit::Image("House" + std::to_string(houseIndex), mapImage, at, {78, 78});
     house->raycastTarget = false;
     Theme::SetProp(house, Theme::Prop::House, roofs[houseIndex % 4]);
     ++houseIndex;
   }
+}
 
-  auto* lots = Holder("ParkingLots", mapImage->transform(), size);
-  auto* signs = Holder("RoadSigns", mapImage->transform(), size);
-  auto* roundOne = Holder("TrucksRoundOne", mapImage->transform(), size);
-  auto* roundTwo = Holder("TrucksRoundTwo", mapImage->transform(), size);
-
-  // The hand stands on the node it shows; its picture points at the truck from beside it.
-  auto* handRoot = Kit::Rect("Cursor", mapImage->transform(), {}, {70, 70});
+// The hand stands on the node it shows; its picture points at the truck from beside it.
+Common::Cursor* BuildCursor(Engine::Transform* mapImage) {
+  auto* handRoot = Kit::Rect("Cursor", mapImage, {}, {70, 70});
   auto* hand = Kit::HandImage("Hand", handRoot, {45, -45}, {70, 70});
   auto* cursor = handRoot->gameObject()->AddComponent<Common::Cursor>();
   cursor->image = hand;
 
+  return cursor;
+}
+
+// The round's banner over a dimmed screen.
+RoundDisplayer* BuildRoundBanner(Engine::Transform* root, Engine::Vector2 size) {
   auto* bannerRoot = Kit::Rect("RoundDisplayer", root, {}, size);
   auto* banner = bannerRoot->gameObject()->AddComponent<RoundDisplayer>();
   auto* dim = Kit::Image("DimmedBlack", bannerRoot, {}, size);
@@ -129,15 +129,32 @@ void BuildScene(Engine::Scene) {
     banner->rounds.emplace_back(label->gameObject());
   }
 
-  auto* gauge = Kit::Gauge(root);
-  // Read from across the room: the count plate larger, in the top right corner.
-  auto* gaugeRect = static_cast<Engine::RectTransform*>(gauge->transform());
-  gaugeRect->SetLocalScale({1.4f, 1.4f, 1});
-  auto* back = Kit::BackButton(root);
+  return banner;
+}
 
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<ZentriColorsMatchManager>();
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto stage = Kit::BuildStage<ZentriColorsMatchManager>(
+      {.manager = "GameManager", .canvasFirst = true, .cornerOnTop = false});
+  auto* root = stage.root;
+  // The map covers the screen, in the canvas's units.
+  Engine::Vector2 size = Kit::ScreenInUnits();
+  auto* map = BuildMap(root, size);
+  auto* mapImage = map->transform();
+  BuildHouses(mapImage, size);
+  auto* lots = Holder("ParkingLots", mapImage, size);
+  auto* signs = Holder("RoadSigns", mapImage, size);
+  auto* roundOne = Holder("TrucksRoundOne", mapImage, size);
+  auto* roundTwo = Holder("TrucksRoundTwo", mapImage, size);
+  auto* cursor = BuildCursor(mapImage);
+  auto* banner = BuildRoundBanner(root, size);
+
+  auto* gauge = stage.gauge;
+  // Read from across the room: the count plate larger, in the top right corner.
+  static_cast<Engine::RectTransform*>(gauge->transform())->SetLocalScale({1.4f, 1.4f, 1});
+
+  auto* m = stage.manager;
   m->pathCreator = map;
   m->roundDisplayer = banner;
   m->Cursor = cursor;
@@ -150,8 +167,9 @@ void BuildScene(Engine::Scene) {
   m->parkingLotPieceRef = {std::make_shared<Engine::TemplateAsset>("ParkingLot", &BuildParkingLot), lots};
   m->roadSignPieceRef = {std::make_shared<Engine::TemplateAsset>("RoadSign", &BuildRoadSign), signs};
   m->countingUI = gauge;
-  m->backButton = back;
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  // The gauge, then the back button, over the map and the banner.
+  stage.Activate({gauge->transform(), stage.backButton->transform()});
 }
 
 void RegisterScene() {

@@ -57,7 +57,8 @@ void ColorsColoringPlayManager::Start() {
   row_ = Orvane::MasterTableZentriColorsColoring::GetInfo(exerciseID);
   if (!row_) {
     // Without its row the scene has no words or sounds: it stays blocked; back still leaves.
-    Debug::LogError(Engine::Format("ColorsColoringPlayManager : no zentri_colors_coloring row {0}", exerciseID));
+    Debug::LogError(
+        Engine::Format("ColorsColoringPlayManager : no zentri_colors_coloring row {0}", exerciseID));
     return;
   }
   LoadResources(*row_);
@@ -65,8 +66,7 @@ void ColorsColoringPlayManager::Start() {
   Engine::Ref<ColorsColoringPlayManager> self = this;
   SequenceManager::SetSequence(SequenceManager::CharacterIndex::zarn, row_->IntroSentence.value_or(""),
                                row_->OutroSentence, kSoundFolder, "Sounds_common",
-                               row_->IntroSentenceAudio.value_or(""),
-                               row_->OutroSentenceAudio, [self] {
+                               row_->IntroSentenceAudio.value_or(""), row_->OutroSentenceAudio, [self] {
                                  if (self) self->StartGame();
                                });
 }
@@ -77,7 +77,8 @@ void ColorsColoringPlayManager::LoadResources(const Row& r) {
   effClip.assign(static_cast<size_t>(buttons), nullptr);
   if (backgroundParent)
     if (auto* image = backgroundParent->GetComponent<Engine::Image>()) {
-      auto sprite = Resources::Load<Engine::Sprite>(Engine::Format("Colors_Coloring{0}/background", exerciseID));
+      auto sprite =
+          Resources::Load<Engine::Sprite>(Engine::Format("Colors_Coloring{0}/background", exerciseID));
       if (sprite)
         image->SetSprite(sprite);
       else
@@ -120,7 +121,8 @@ void ColorsColoringPlayManager::Update() {
   } else if (tempParent && tempParent->childCount() == 0) {
     timer += Engine::Time::deltaTime();
     if (timer > kIdleSeconds) {
-      for (auto& button : stickers) PlayClip(button ? button->gameObject() : nullptr, "StickerTnail_Affordance");
+      for (auto& button : stickers)
+        PlayClip(button ? button->gameObject() : nullptr, "StickerTnail_Affordance");
       timer = 0;
     }
   }
@@ -164,7 +166,7 @@ void ColorsColoringPlayManager::OnClickButton(int index) {
       auto done = [self] {
         if (self) self->ExitGame();
       };
-      if (auto* module = ScreenShotModule::Instance())
+      if (auto* module = screenShot.Get())
         module->Capture(done);
       else
         done();

@@ -24,6 +24,8 @@ namespace Colouring {
 using StickersSticker = Activities::BoardSticker;
 using StickersButton = Activities::BoardStickerButton;
 
+class ScreenShotModule;
+
 class ColorsColoringPlayManager : public ColoringPlay, public Activities::StickerBoardHost {
  public:
   using Row = Orvane::MasterInfoZentriColorsColoring;
@@ -40,6 +42,8 @@ class ColorsColoringPlayManager : public ColoringPlay, public Activities::Sticke
   Engine::Ref<Engine::GameObject> trash, block;
   Engine::Ref<Engine::GameObject> finishButton[2];
   Engine::Ref<Engine::Button> backButton;
+  // The snapshot the done button takes.
+  Engine::Ref<ScreenShotModule> screenShot;
   // The sticker a button pulls out.
   std::shared_ptr<Engine::TemplateAsset> stickerTemplate;
   // Lays the created items out along the row.

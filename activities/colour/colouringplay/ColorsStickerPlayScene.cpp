@@ -31,7 +31,8 @@ namespace {
 
 constexpr float kRowStep = 160;
 
-Engine::Animation* Clips(Engine::GameObject* object, const std::vector<std::pair<std::string, float>>& clips) {
+Engine::Animation* Clips(Engine::GameObject* object,
+                         const std::vector<std::pair<std::string, float>>& clips) {
   auto* animation = object->AddComponent<Engine::Animation>();
   animation->playAutomatically = false;
   for (auto& [name, length] : clips) animation->AddClip(Engine::AnimationClip::Create(name, length), name);
@@ -98,13 +99,15 @@ void BuildSnapshot(ColorsColoringPlayManager* m, Engine::RectTransform* stage) {
   white->transform()->SetAsLastSibling();
   auto* object = Engine::GameObject::Create("ScreenShot");
   auto* module = object->AddComponent<ScreenShotModule>();
+  m->screenShot = module;
   module->canvas = stage;
   module->angle = m->backgroundParent;
   module->screenImage = photo;
   module->frame = frame;
   module->black = black;
   module->white = white;
-  module->captureSound = Engine::Resources::Load<Engine::AudioClip>("Sounds_coloring/coloring/coloring_screenshot_01");
+  module->captureSound =
+      Engine::Resources::Load<Engine::AudioClip>("Sounds_coloring/coloring/coloring_screenshot_01");
 }
 
 }  // namespace
@@ -156,7 +159,8 @@ void BuildColorsStickerPlayScene(Engine::Scene) {
   m->arrange = [content] {
     const int n = content->childCount();
     for (int i = 0; i < n; ++i)
-      content->GetChild(i)->SetLocalPosition({(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * kRowStep, 0, 0});
+      content->GetChild(i)->SetLocalPosition(
+          {(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * kRowStep, 0, 0});
   };
   Engine::Ref<ColorsColoringPlayManager> self = m;
   trash->onClick.AddListener([self] {

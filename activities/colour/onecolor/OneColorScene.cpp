@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/colour/onecolor/ZentriOneColorGame.h"
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
@@ -128,17 +129,23 @@ Engine::GameObject* Mascot(Engine::Transform* parent) {
   return model;
 }
 
-}  // namespace
-
-void BuildScene(Engine::Scene) {
-  Kit::PerspectiveCamera({0, kCameraHeight, 0});
-  const float unit = WorldPerUnit();
+// The wall behind, past every screen's edges at the layer's depth.
+void BuildBackdrop() {
   auto* backdrop = Engine::GameObject::Create("Backdrop");
   backdrop->transform()->SetPosition({0, kCameraHeight, 3 * kDepth});
-  // Past every screen's edges at that depth.
   Picture(backdrop, Theme::DaySceneSprite({0.95f, 0.85f, 0.7f, 1}), {130, 52})->sortingOrder = -100;
+}
 
-  // The bucket stands right of the middle, its paint's rim at kRimY.
+// The bucket's parts the scene hands on.
+struct Bucket {
+  Engine::GameObject* root;
+  Engine::Animator* animator;
+  ZentriOneColorBacketLiquid* liquid;
+};
+
+// The bucket stands right of the middle, its paint's rim at kRimY; it waits inactive until the
+// scene is whole.
+Bucket BuildBucket(float unit) {
   auto* bucketRoot = Engine::GameObject::Create("BucketRoot");
   bucketRoot->SetActive(false);
   const float bucketY = kRimY - kBucketSize.y * (kBucketRimPixel / kBucketPixelsHigh - 0.5f);
@@ -167,6 +174,10 @@ void BuildScene(Engine::Scene) {
     liquid->waveColor02.push_back(Lighter(Named(name), 0.5f));
   }
 
+  return {bucketRoot, bucketAnimator, liquid};
+}
+
+Engine::GameObject* BuildPicturePlane(float unit) {
   // The picture plane hangs over the bucket. It lies flat, as a plane is scaled (x and z); its
   // picture is a quad stood up in it, ten units a side before the plane's scale.
   auto* plane = Engine::GameObject::Create("PopUpPlane");
@@ -178,10 +189,10 @@ void BuildScene(Engine::Scene) {
   quad->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(Engine::Material::Create("Unlit/Texture"));
   plane->SetActive(false);
 
-  auto* canvas = Kit::Canvas("UI_DragItem");
-  auto* root = canvas->transform();
-  auto* canvasRect = root->GetComponent<Engine::RectTransform>();
+  return plane;
+}
 
+Engine::RectTransform* BuildColorSign(Engine::Transform* root) {
   // The colour sign over the bucket, one child per colour name: a plate with a splash of the
   // colour and its name.
   auto* sign = Kit::Rect("ColorSign", root, {kBucketX, 190}, {300, 90});
@@ -199,6 +210,18 @@ void BuildScene(Engine::Scene) {
     plate->gameObject()->SetActive(false);
   }
 
+  return sign;
+}
+
+constexpr float kPictureSide = 110;
+
+// The panel's holders of the pictures and the palette.
+struct Panel {
+  Engine::RectTransform* pictures;
+  Engine::RectTransform* palette;
+};
+
+Panel BuildPanel(Engine::Transform* root) {
   // The wooden panel: the four pictures and the palette.
   // Its left edge clear of the back button; as high as its two rows of pictures and the palette.
   auto* panel = Kit::Image("Panel", root, {-270, -5}, {260, 390});
@@ -212,13 +235,23 @@ void BuildScene(Engine::Scene) {
     swatch->gameObject()->SetActive(false);
   }
 
+  return {pictures, palette};
+}
+
+Engine::Image* BuildDragCopy(Engine::Transform* root) {
   // The drag copy rests below the canvas: after a miss it keeps its image there, out of sight.
   auto* dragCopy = Kit::Image("PopUpObj", root, {0, -2000}, {110, 110});
   dragCopy->raycastTarget = false;
   dragCopy->SetEnabled(false);
 
+  return dragCopy;
+}
+
+std::vector<Engine::Ref<ZentriOneColorDragImage>> BuildPictures(Engine::RectTransform* pictures,
+                                                                Engine::RectTransform* canvasRect,
+                                                                Engine::Image* dragCopy,
+                                                                Engine::GameObject* plane) {
   std::vector<Engine::Ref<ZentriOneColorDragImage>> list;
-  constexpr float kPictureSide = 110;
   const Engine::Vector2 places[4] = {{-58, 105}, {58, 105}, {-58, -25}, {58, -25}};
   for (int i = 0; i < 4; ++i) {
     // The shadow is drawn before its picture, so that it lies under it and does not grey it.
@@ -248,6 +281,18 @@ void BuildScene(Engine::Scene) {
   }
   for (auto& picture : list) picture->gameObject()->SetActive(true);
 
+  return list;
+}
+
+// The hint: the arrow over the first picture and the picture's path into the bucket.
+struct Hint {
+  Engine::RectTransform* hintArrow;
+  Engine::Image* hint;
+  std::vector<Engine::Ref<Engine::Transform>> path;
+  Engine::RectTransform* hintDes;
+};
+
+Hint BuildHint(Engine::Transform* root, Engine::RectTransform* pictures, float unit) {
   // The arrow lies among the pictures, where the first one stands, and points down at it.
   auto* hintArrow = Kit::Rect("HintArrow", pictures, {}, {60, 60});
   auto* arrow = Kit::Text("Arrow", hintArrow, {0, 90}, {70, 70});
@@ -267,47 +312,82 @@ void BuildScene(Engine::Scene) {
     path.emplace_back(Kit::Rect("HintPath", root, at, {10, 10}));
   auto* hintDes = Kit::Rect("HintDes", root, {kBucketX, rim + 10}, {10, 10});
 
-  auto* back = Kit::BackButton(root);
+  return {hintArrow, hint, path, hintDes};
+}
 
+ZentriOneColorDragImagesGenerator* BuildGenerator(Engine::RectTransform* pictures) {
   auto* generatorObject = Engine::GameObject::Create("Generator");
   generatorObject->SetActive(false);
   auto* generator = generatorObject->AddComponent<ZentriOneColorDragImagesGenerator>();
   generator->generateParent = pictures;
   generatorObject->SetActive(true);
 
+  return generator;
+}
+
+void BuildDip(Engine::Image* dragCopy, const Bucket& bucket, Engine::GameObject* plane,
+              Engine::RectTransform* canvasRect) {
   dragCopy->gameObject()->SetActive(false);
   auto* dip = dragCopy->gameObject()->AddComponent<ZentriOneColorDropNPopupImage>();
-  dip->bucketAnimator = bucketAnimator;
+  dip->bucketAnimator = bucket.animator;
   dip->popUpPlane = plane->transform();
-  dip->backetLiquid = liquid;
+  dip->backetLiquid = bucket.liquid;
   dip->dragItemCanvas = canvasRect;
   dragCopy->gameObject()->SetActive(true);
+}
 
+ZentriOneColorMainKivoCharacter* BuildKivo(float unit,
+                                           const std::vector<Engine::Ref<ZentriOneColorDragImage>>& list,
+                                           const Hint& hint) {
   auto* kivoObject = Engine::GameObject::Create("Kivo");
   kivoObject->SetActive(false);
   kivoObject->transform()->SetPosition({kKivoX * unit, kCameraHeight - 3.6f, kDepth + 0.5f});
   auto* kivo = kivoObject->AddComponent<ZentriOneColorMainKivoCharacter>();
   kivo->kivoMainCharacter = std::make_shared<Engine::TemplateAsset>("kivo_onecolor", &Mascot);
   kivo->dragImageList = list;
-  kivo->hintArrow = hintArrow;
-  kivo->hintObj = hint;
-  kivo->hintPath = path;
-  kivo->hintDes = hintDes;
+  kivo->hintArrow = hint.hintArrow;
+  kivo->hintObj = hint.hint;
+  kivo->hintPath = hint.path;
+  kivo->hintDes = hint.hintDes;
   kivoObject->SetActive(true);
+
+  return kivo;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  Kit::PerspectiveCamera({0, kCameraHeight, 0});
+  const float unit = WorldPerUnit();
+  BuildBackdrop();
+  auto bucket = BuildBucket(unit);
+  auto* plane = BuildPicturePlane(unit);
+  auto stage = Kit::BuildStage({.canvas = "UI_DragItem", .gauge = false});
+  auto* root = stage.root;
+  auto* canvasRect = root->GetComponent<Engine::RectTransform>();
+  auto* sign = BuildColorSign(root);
+  auto panel = BuildPanel(root);
+  auto* dragCopy = BuildDragCopy(root);
+  auto list = BuildPictures(panel.pictures, canvasRect, dragCopy, plane);
+  auto hint = BuildHint(root, panel.pictures, unit);
+  auto* generator = BuildGenerator(panel.pictures);
+  BuildDip(dragCopy, bucket, plane, canvasRect);
+  auto* kivo = BuildKivo(unit, list, hint);
+  stage.Activate();
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
   auto* line = managerObject->AddComponent<LineDataCollection>();
   line->SetCanvasRect(canvasRect->rect());
   auto* m = managerObject->AddComponent<ZentriOneColorGameManager>();
-  m->palette = palette;
+  m->palette = panel.palette;
   m->colorSign = sign;
   m->generator = generator;
   m->kivo = kivo;
   m->lineData = line;
-  m->backButton = back;
+  m->backButton = stage.backButton;
   managerObject->SetActive(true);
-  bucketRoot->SetActive(true);
+  bucket.root->SetActive(true);
 }
 
 void RegisterScene() {

@@ -49,8 +49,6 @@ void ReadFrame(const Row& r, OneColorContent& content) {
   content.version = r.Version;
 }
 
-ZentriOneColorGameManager* Manager() { return ZentriOneColorGameManager::Instance(); }
-
 void PauseEvery(const std::vector<Engine::Ref<ZentriOneColorDragImage>>& pictures, bool pause) {
   for (auto& picture : pictures)
     if (picture) picture->SetDragPause(pause);
@@ -119,6 +117,7 @@ std::function<void()> ZentriOneColorGameManager::OneColorFinish;
 
 void ZentriOneColorGameManager::Awake() {
   RegisterInstance();
+  HandHostToParts();
   isFirstGame = PlayState::IsTutorial();
   for (auto* picture : Engine::FindObjectsOfType<ZentriOneColorDragImage>(true))
     dragImagesList.emplace_back(picture);
@@ -157,6 +156,13 @@ void ZentriOneColorGameManager::Awake() {
       auto* sign = colorSign->GetChild(i)->gameObject();
       sign->SetActive(sign->name() == content.titleColor);
     }
+}
+
+void ZentriOneColorGameManager::HandHostToParts() {
+  for (auto* part : Engine::FindObjectsOfType<ZentriOneColorDragImage>(true)) part->host = this;
+  for (auto* part : Engine::FindObjectsOfType<ZentriOneColorBacketLiquid>(true)) part->host = this;
+  for (auto* part : Engine::FindObjectsOfType<ZentriOneColorDropNPopupImage>(true)) part->host = this;
+  for (auto* part : Engine::FindObjectsOfType<ZentriOneColorMainKivoCharacter>(true)) part->host = this;
 }
 
 bool ZentriOneColorGameManager::ReadSingle() {
@@ -242,6 +248,10 @@ void ZentriOneColorGameManager::LogDrag(const ZentriOneColorDragImage& picture, 
   LogRecord(record);
 }
 
+void ZentriOneColorGameManager::StartLine() {
+  if (lineData) lineData->StartDataCollection();
+}
+
 void ZentriOneColorGameManager::EndGame() {
   FinishWithOutro();
   isAchieved = true;
@@ -305,7 +315,7 @@ void ZentriOneColorDragImage::Initialize(const std::string& picture, const std::
   thisImageName = picture;
   thisSoundPath = sound;
   soundSenteceForDataCollection = sentence;
-  auto* m = Manager();
+  auto* m = host.Get();
   auto paths = PicturePaths(assetLoadPath, exerciseId, m ? m->TitleColor() : "", picture);
   onOffImage[0] = Resources::Load<Engine::Sprite>(paths[1]);
   onOffImage[1] = Resources::Load<Engine::Sprite>(paths[0]);
@@ -320,7 +330,7 @@ void ZentriOneColorDragImage::SetDragPause(bool pause) { dragPause_ = pause || C
 void ZentriOneColorDragImage::OnBeginDrag(Engine::PointerEventData&) {
   if (dragPause_) return;
   dragAfterReturn = true;
-  if (auto* m = Manager()) m->doNothingNow = false;
+  if (auto* m = host.Get()) m->SetDoNothingNow(false);
   if (thisImage) thisImage->SetEnabled(false);
   if (shadow) shadow->gameObject()->SetActive(false);
   ComputeRatios();
@@ -331,7 +341,7 @@ void ZentriOneColorDragImage::OnBeginDrag(Engine::PointerEventData&) {
   if (popUpPlane && onOffImage[0])
     if (auto* renderer = popUpPlane->GetComponentInChildren<Engine::MeshRenderer>(true))
       if (auto material = renderer->material()) material->SetMainTexture(onOffImage[0]->texture());
-  if (auto* m = Manager(); m && m->lineData) m->lineData->StartDataCollection();
+  if (auto* m = host.Get()) m->StartLine();
 }
 
 void ZentriOneColorDragImage::OnDrag(Engine::PointerEventData& e) {
@@ -345,8 +355,8 @@ void ZentriOneColorDragImage::OnDrag(Engine::PointerEventData& e) {
 void ZentriOneColorDragImage::OnEndDrag(Engine::PointerEventData& e) {
   if (dragPause_ || !dragAfterReturn) return;
   dragAfterReturn = false;
-  auto* m = Manager();
-  if (m) m->doNothingNow = true;
+  auto* m = host.Get();
+  if (m) m->SetDoNothingNow(true);
   bool onBucket = false;
   if (auto* camera = Engine::Camera::main()) {
     Engine::RaycastHit hit;
@@ -399,7 +409,7 @@ Engine::ParticleSystem* ZentriOneColorBacketLiquid::Wave(int index) const {
 
 void ZentriOneColorBacketLiquid::Start() {
   if (!liquid) liquid = GetComponentInChildren<Engine::LiquidVolume>(true);
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m) return;
   if (liquid) {
     if (liquid->layers.empty()) liquid->layers.emplace_back();
@@ -517,7 +527,7 @@ Engine::Routine ZentriOneColorDropNPopupImage::Dip() {
   }
   co_await Engine::WaitForSeconds(1);
   // 6
-  if (auto* m = Manager()) m->doNothingNow = false;
+  if (auto* m = host.Get()) m->SetDoNothingNow(false);
   co_await Engine::WaitForSeconds(1.5f);
   // 7: back to the panel.
   if (plane) plane->gameObject()->SetActive(false);
@@ -539,8 +549,8 @@ Engine::Routine ZentriOneColorDropNPopupImage::Dip() {
   if (dragImage && dragImage->thisImage) dragImage->thisImage->SetEnabled(true);
   co_await Engine::WaitForEndOfFrame();
   // 10
-  auto* m = Manager();
-  if (m) m->doNothingNow = true;
+  auto* m = host.Get();
+  if (m) m->SetDoNothingNow(true);
   if (m && m->IsGemeFinish()) {
     Debug::Log("Start Finish State.");
     if (ZentriOneColorGameManager::OneColorFinish) ZentriOneColorGameManager::OneColorFinish();
@@ -560,10 +570,10 @@ void ZentriOneColorMainKivoCharacter::Awake() {
 }
 
 void ZentriOneColorMainKivoCharacter::Start() {
-  if (auto* m = Manager()) {
-    alarmSoundClip = m->content.soundAllert;
-    ui4ObjectSoundClip = m->content.sound4obj;
-    shakeSoundClip = m->content.soundShake;
+  if (auto* m = host.Get()) {
+    alarmSoundClip = m->Content().soundAllert;
+    ui4ObjectSoundClip = m->Content().sound4obj;
+    shakeSoundClip = m->Content().soundShake;
   }
   if (kivoMainCharacter) {
     auto* model = kivoMainCharacter->Instantiate(transform());
@@ -629,9 +639,9 @@ Engine::Routine ZentriOneColorMainKivoCharacter::DoSomeThingStage() {
 }
 
 void ZentriOneColorMainKivoCharacter::Update() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || m->IsGemeFinish()) return;
-  if (!m->doNothingNow) {
+  if (!m->DoNothingNow()) {
     randomTimmmer = Engine::Random::Range(10.0f, 20.0f);
     return;
   }
@@ -644,7 +654,7 @@ void ZentriOneColorMainKivoCharacter::Update() {
 
 void ZentriOneColorMainKivoCharacter::OneColorAnimStart(ZentriOneColorDragImage* picture,
                                                         std::shared_ptr<Engine::Sprite>) {
-  auto* m = Manager();
+  auto* m = host.Get();
   soundSentenceForDataCollection = picture->soundSenteceForDataCollection;
   imageAndColorSound = Engine::Format("{0}_{1}", picture->thisSoundPath, m ? m->TitleColor() : "");
   StartRoutine(Narrate());
@@ -678,7 +688,7 @@ Engine::Routine ZentriOneColorMainKivoCharacter::Finale() {
   }
   Trigger("finish");
   co_await Engine::WaitForSeconds(3);
-  if (auto* m = Manager()) m->EndGame();
+  if (auto* m = host.Get()) m->EndGame();
 }
 
 void ZentriOneColorMainKivoCharacter::PresentPicture(ZentriOneColorDragImage* picture) {

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PartHost.h"
 #include "masterdata/zentri/paint/PaintVendingTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/assets/FontAsset.h"
 #include "platform/anim/Effects.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
@@ -74,7 +75,29 @@ std::vector<std::string> PicturePaths(const std::string& assetLoadPath, int exer
 class ZentriOneColorMainKivoCharacter;
 class ZentriOneColorDragImagesGenerator;
 
-class ZentriOneColorGameManager : public Activities::ActivityManager<ZentriOneColorGameManager> {
+// What the pictures, the bucket and the mascot ask of the game: the row's colour and sounds,
+// whether the game is over, the idle flag they hold while they work, the drag's line and record,
+// and the end. The game hands itself to them when it wakes.
+class OneColorHost {
+ public:
+  virtual ~OneColorHost() = default;
+  virtual const OneColorContent& Content() const = 0;
+  virtual const std::string& TitleColor() const = 0;
+  virtual Engine::Color MainColor() const = 0;
+  virtual bool IsGemeFinish() const = 0;
+  // Cleared while the child drags or a dip runs: the idle prompts wait.
+  virtual bool DoNothingNow() const = 0;
+  virtual void SetDoNothingNow(bool idle) = 0;
+  // The line of a drag is recorded from now.
+  virtual void StartLine() = 0;
+  virtual void LogDrag(const ZentriOneColorDragImage& picture, bool isCorrect) = 0;
+  virtual void EndGame() = 0;
+};
+
+using OneColorPartHost = Activities::PartHost<OneColorHost>;
+
+class ZentriOneColorGameManager : public Activities::ActivityManager<ZentriOneColorGameManager>,
+                                  public OneColorHost {
  public:
   static constexpr int finalCount = 4;
   static constexpr int kFallbackExercise = 20005;
@@ -101,18 +124,22 @@ class ZentriOneColorGameManager : public Activities::ActivityManager<ZentriOneCo
 
   static std::function<void()> OneColorFinish;
 
-  const std::string& TitleColor() const { return content.titleColor; }
-  Engine::Color MainColor() const { return mainColor; }
-  bool IsGemeFinish() const { return isGameFinish; }
+  const OneColorContent& Content() const override { return content; }
+  const std::string& TitleColor() const override { return content.titleColor; }
+  Engine::Color MainColor() const override { return mainColor; }
+  bool IsGemeFinish() const override { return isGameFinish; }
+  bool DoNothingNow() const override { return doNothingNow; }
+  void SetDoNothingNow(bool idle) override { doNothingNow = idle; }
+  void StartLine() override;
   int DragNDropCount() const { return dragNDropCount; }
   // The bundle of the activity's own sounds (background, pictures, narrations).
   const char* ActivityBundle() const { return exerciseType == 26 ? kMixBundle : kSingleBundle; }
 
   void CheckGameCount(ZentriOneColorDragImage*, std::shared_ptr<Engine::Sprite>);
   void SequenceCallBack();
-  void LogDrag(const ZentriOneColorDragImage& picture, bool isCorrect);
+  void LogDrag(const ZentriOneColorDragImage& picture, bool isCorrect) override;
   // Back button hidden, the outro in 1 s, achieved.
-  void EndGame();
+  void EndGame() override;
 
  protected:
   void Awake() override;
@@ -126,6 +153,7 @@ class ZentriOneColorGameManager : public Activities::ActivityManager<ZentriOneCo
   bool ReadMix();
   bool Check();
   Engine::Routine Blink(ZentriOneColorDragImage* picture);
+  void HandHostToParts();
   bool ready_ = false;
 };
 
@@ -142,6 +170,8 @@ class ZentriOneColorDragImage : public Engine::MonoBehaviour,
   Engine::Ref<Engine::Transform> popUpPlane;
 
   std::shared_ptr<Engine::Sprite> onOffImage[2];
+  // The game: handed by it when it wakes.
+  OneColorPartHost host;
   Engine::Vector3 defaultPos;
   float csRatioX = 1, csRatioY = 1;
   std::string assetLoadPath;
@@ -186,6 +216,8 @@ class ZentriOneColorBacketLiquid : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> waterParticle;
   std::vector<Engine::Color> waveColor01, waveColor02;
   Engine::Ref<Engine::LiquidVolume> liquid;
+  // The game: handed by it when it wakes.
+  OneColorPartHost host;
 
   void WaveParticleColorUpdate(const std::string& colorName);
   Engine::Routine ShakeState();
@@ -207,6 +239,8 @@ class ZentriOneColorDropNPopupImage : public Engine::MonoBehaviour {
   Engine::Ref<ZentriOneColorDragImage> dragImage;
   std::shared_ptr<Engine::Sprite> onColorImage;
   Engine::Vector3 defaultPos, defaultPlanePos, defaultPlaneScale;
+  // The game: handed by it when it wakes.
+  OneColorPartHost host;
 
   void FilltheColorStart(ZentriOneColorDragImage* picture, std::shared_ptr<Engine::Sprite> colored);
   // A world point as a position on the drag canvas.
@@ -237,6 +271,8 @@ class ZentriOneColorMainKivoCharacter : public Engine::MonoBehaviour {
   float randomTimmmer = 30;
   std::string imageAndColorSound, soundSentenceForDataCollection;
   bool introDone = false;
+  // The game: handed by it when it wakes.
+  OneColorPartHost host;
 
   Engine::Routine IntroStage(bool isPlayTutorial);
   Engine::Routine DoSomeThingStage();

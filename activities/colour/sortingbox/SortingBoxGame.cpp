@@ -52,8 +52,9 @@ std::vector<ZentriSortObjectItem> MakeObjectItems(const std::vector<std::string>
 
 void ZentriSortBoxItem::Awake() {
   // The falling animation's event.
-  OnMessage("OnCallObjectMoveAnimationEvent", [] {
-    if (auto* manager = ZentriSortManager::Instance()) manager->OnCallObjectMoveAnimationEvent();
+  Engine::Ref<ZentriSortBoxItem> self = this;
+  OnMessage("OnCallObjectMoveAnimationEvent", [self] {
+    if (auto* game = self ? self->host.Get() : nullptr) game->OnCallObjectMoveAnimationEvent();
   });
 }
 
@@ -139,8 +140,9 @@ Engine::Routine ZentriSortCharacterCtrl::WaitPlay(std::string trigger) {
 }
 
 void ZentriSortRuskCharacterCtrl::Awake() {
-  OnMessage("OnCallRuskAnimationEvent", [] {
-    if (auto* manager = ZentriSortManager::Instance()) manager->OnCallRuskAnimationEvent();
+  Engine::Ref<ZentriSortRuskCharacterCtrl> self = this;
+  OnMessage("OnCallRuskAnimationEvent", [self] {
+    if (auto* game = self ? self->host.Get() : nullptr) game->OnCallRuskAnimationEvent();
   });
 }
 
@@ -161,6 +163,7 @@ void ZentriSortTransformMove::Update() {
 
 void ZentriSortManager::Awake() {
   RegisterInstance();
+  if (rusk) rusk->host = this;
   TakeExercise();
   BindBack(BackRule{SceneLevel::Zentri_Exercise_SortingColorBox});
   isTutorial = true;
@@ -210,6 +213,7 @@ void ZentriSortManager::CreateBoxes(const Row& r) {
     object->transform()->SetLocalScale({1, 1, 1});
     auto* box = object->GetComponent<ZentriSortBoxItem>();
     if (!box) continue;
+    box->host = this;
     box->InitBoxItem(r.ColorBallDc[static_cast<size_t>(i)], r.CorrectKeyword[static_cast<size_t>(i)],
                      [self](ZentriSortBoxItem* b) {
                        if (self) self->OnClickBoxItem(b);

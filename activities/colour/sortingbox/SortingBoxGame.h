@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PartHost.h"
 #include "engine/widgets/TimerCountCountingUI.h"
 #include "masterdata/zentri/paint/PaintVendingTables.h"
 #include "platform/anim/Animator.h"
@@ -41,8 +42,17 @@ struct ZentriSortObjectItem {
 std::vector<ZentriSortObjectItem> MakeObjectItems(const std::vector<std::string>& colors,
                                                   const std::vector<std::string>& patterns);
 
+// The animation events the box and Rusk pass on to the game, which hands itself to them.
+class ZentriSortHost {
+ public:
+  virtual ~ZentriSortHost() = default;
+  virtual void OnCallObjectMoveAnimationEvent() = 0;
+  virtual void OnCallRuskAnimationEvent() = 0;
+};
+
 class ZentriSortBoxItem : public Engine::MonoBehaviour {
  public:
+  Activities::PartHost<ZentriSortHost> host;
   std::string aniKey_Open = "open", aniKey_Close = "close", aniKey_Play = "play";
   Engine::Ref<Engine::Animator> boxAnimator, pointAnimator, textAnimator;
   Engine::Ref<Engine::Image> objectImage;
@@ -82,6 +92,9 @@ class ZentriSortCharacterCtrl : public Engine::MonoBehaviour {
 };
 
 class ZentriSortRuskCharacterCtrl : public ZentriSortCharacterCtrl {
+ public:
+  Activities::PartHost<ZentriSortHost> host;
+
  protected:
   void Awake() override;
 };
@@ -106,7 +119,7 @@ struct SortingColorBoxDataCollectionData {
   VESK_RECORD(SortingColorBoxDataCollectionData, answer, isCorrect)
 };
 
-class ZentriSortManager : public Activities::ActivityManager<ZentriSortManager> {
+class ZentriSortManager : public Activities::ActivityManager<ZentriSortManager>, public ZentriSortHost {
  public:
   // The sound port's loop stays callable beside the character's loop routine.
   using ActivityBase::PlayLoop;
@@ -140,8 +153,8 @@ class ZentriSortManager : public Activities::ActivityManager<ZentriSortManager> 
   int stars = 0;
 
   void OnClickBoxItem(ZentriSortBoxItem* box);
-  void OnCallRuskAnimationEvent();
-  void OnCallObjectMoveAnimationEvent();
+  void OnCallRuskAnimationEvent() override;
+  void OnCallObjectMoveAnimationEvent() override;
   void Finish();
 
  protected:

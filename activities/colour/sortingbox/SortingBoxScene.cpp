@@ -1,4 +1,5 @@
 #include "activities/colour/sortingbox/SortingBoxScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <cctype>
 #include <memory>
@@ -68,21 +69,16 @@ ZentriSortCharacterCtrl* Character(ZentriSortCharacterCtrl* ctrl, const char* la
   return ctrl;
 }
 
-}  // namespace
-
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<ZentriSortManager>();
-
+// The five places the boxes stand on, and the box drawn when the content has none.
+void BuildBoxPoints(ZentriSortManager* m, Engine::Transform* root) {
   const float xs[5] = {-230, 20, 270, -105, 145};
   for (int i = 0; i < 5; ++i)
     m->boxPoints.emplace_back(Kit::Rect("BoxPoint" + std::to_string(i), root, {xs[i], -120}, {10, 10}));
   m->builtInBox = std::make_shared<Engine::TemplateAsset>("Box", &BuildBox);
+}
 
+// Rusk, who carries the object, and the two friends who watch.
+void BuildCharacters(ZentriSortManager* m, Engine::Transform* root) {
   auto* rusk = Kit::Rect("Rusk", root, {-400, 20}, {170, 220});
   m->rusk = static_cast<ZentriSortRuskCharacterCtrl*>(
       Character(rusk->gameObject()->AddComponent<ZentriSortRuskCharacterCtrl>(), "Rusk", true));
@@ -93,7 +89,10 @@ void BuildScene(Engine::Scene) {
   m->orbel = Character(
       Kit::Rect("Orbel", root, {290, 180}, {120, 120})->gameObject()->AddComponent<ZentriSortCharacterCtrl>(),
       "Orbel", false);
+}
 
+// The object Rusk carries, between its start and Rusk's hand.
+void BuildObject(ZentriSortManager* m, Engine::Transform* root) {
   m->objectPoints = {Engine::Ref<Engine::Transform>(Kit::Rect("ObjectStart", root, {-400, -60}, {10, 10})),
                      Engine::Ref<Engine::Transform>(Kit::Rect("ObjectHeld", root, {-340, 110}, {10, 10}))};
   auto* object = Kit::Image("Object", root, {-400, -60}, {90, 90});
@@ -101,7 +100,9 @@ void BuildScene(Engine::Scene) {
   object->gameObject()->SetActive(false);
   m->objectImange = object;
   m->objectTransformMove = object->gameObject()->AddComponent<ZentriSortTransformMove>();
+}
 
+void BuildTimer(ZentriSortManager* m, Engine::Transform* root) {
   // Wholly below the top edge at 19.5:9, where the layout's 500 units are the screen's height.
   auto* clockRect = Kit::Image("TimerCount", root, {-60, 212}, {160, 64});
   clockRect->raycastTarget = false;
@@ -111,7 +112,9 @@ void BuildScene(Engine::Scene) {
   clock->CountText = Kit::Text("CountText", clockRect->transform(), {}, {150, 58});
   clock->CountText->SetFontSize(40);
   m->countUI = clock;
+}
 
+void BuildTutorialHand(ZentriSortManager* m, Engine::Transform* root) {
   auto* hand = Kit::HandImage("TutorialHand", root, {}, {80, 80});
   auto controller = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f}, {"fadeout", 0.5f}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
@@ -119,9 +122,22 @@ void BuildScene(Engine::Scene) {
   handAnimator->set_runtimeAnimatorController(controller);
   hand->gameObject()->SetActive(false);
   m->handObject = handAnimator;
+}
 
-  m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto stage =
+      Kit::BuildStage<ZentriSortManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* root = stage.root;
+  auto* m = stage.manager;
+  BuildBoxPoints(m, root);
+  BuildCharacters(m, root);
+  BuildObject(m, root);
+  BuildTimer(m, root);
+  BuildTutorialHand(m, root);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 void RegisterScene() {

@@ -1,4 +1,5 @@
 #include "activities/colour/stickers/StickersScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <memory>
 #include <string>
@@ -65,12 +66,7 @@ std::shared_ptr<Engine::AnimatorController> HandController() {
   return controller;
 }
 
-}  // namespace
-
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
+Engine::Image* BuildBoard(Engine::Transform* root) {
   // The frame stays behind the row's board picture, which keeps its own shape inside it.
   auto* frame = Kit::Image("BoardFrame", root, {0, 40}, {800, 320});
   Theme::SetProp(frame, Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
@@ -80,16 +76,33 @@ void BuildScene(Engine::Scene) {
   board->preserveAspect = true;
   board->raycastTarget = false;
 
+  return board;
+}
+
+// The row of sticker buttons, scrolled by the arrows.
+Engine::ScrollRect* BuildItemList(Engine::Transform* root, Engine::RectTransform*& content) {
   auto* list = Kit::Image("ItemScroll", root, {0, -190}, {824, 110});
   Theme::SetProp(list, Theme::Prop::Plate, {0.55f, 0.7f, 0.95f, 1});
   auto* scroll = list->gameObject()->AddComponent<Engine::ScrollRect>();
-  auto* content = Kit::Rect("Content", list->transform(), {}, {720, 100});
+  content = Kit::Rect("Content", list->transform(), {}, {720, 100});
   scroll->content = content;
   scroll->SetEnabled(false);
   auto* layout = content->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->spacing = 15;
 
-  auto* dragLayer = Kit::Rect("DragLayer", root, {}, {1000, 500});
+  return scroll;
+}
+
+// The trash, the finish button (off and on) and the list's arrows.
+struct Controls {
+  Engine::Button* trash;
+  Engine::Image* finishOff;
+  Engine::Button* finishOn;
+  Engine::Button* left;
+  Engine::Button* right;
+};
+
+Controls BuildControls(Engine::Transform* root) {
   auto* trash = Kit::Button("Trash", root, {440, 130}, {70, 70});
   Clips(trash->gameObject(), {{"TrashAnimationOff", 0.3f}, {"TrashAnimationOn", 0.3f}, {"buttonSize", 0.3f}});
   trash->gameObject()->SetActive(false);
@@ -104,44 +117,64 @@ void BuildScene(Engine::Scene) {
   Theme::SetIcon(left, Theme::Icon::Back, 0.8f);
   auto* right = Kit::Button("ListRight", root, {460, -190}, {50, 80});
   Theme::SetIcon(right, Theme::Icon::Next, 0.8f);
+  return {trash, finishOff, finishOn, left, right};
+}
+
+Engine::Animator* BuildHand(Engine::Transform* root) {
   auto* hand = Kit::Rect("Hand", root, {}, {70, 70});
   Kit::Image("HandImage", hand, {}, {70, 70})->raycastTarget = false;
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(HandController());
   hand->gameObject()->SetActive(false);
+  return handAnimator;
+}
+
+void ListenToControls(StickersGameManager* m, const Controls& c) {
+  Engine::Ref<StickersGameManager> self = m;
+  c.trash->onClick.AddListener([self] {
+    if (self) self->OnClickButton(1);
+  });
+  c.finishOn->onClick.AddListener([self] {
+    if (self) self->OnClickButton(2);
+  });
+  c.left->onClick.AddListener([self] {
+    if (self) self->MoveList(290);
+  });
+  c.right->onClick.AddListener([self] {
+    if (self) self->MoveList(-290);
+  });
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto stage =
+      Kit::BuildStage<StickersGameManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* root = stage.root;
+  auto* board = BuildBoard(root);
+  Engine::RectTransform* content = nullptr;
+  auto* scroll = BuildItemList(root, content);
+  auto* dragLayer = Kit::Rect("DragLayer", root, {}, {1000, 500});
+  auto controls = BuildControls(root);
+  auto* handAnimator = BuildHand(root);
   auto* block = Kit::Image("Block", root, {}, {1000, 500});
   block->SetColor({0, 0, 0, 0});
-  auto* back = Kit::BackButton(root);
 
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<StickersGameManager>();
+  auto* m = stage.manager;
   m->stickerObj = std::make_shared<Engine::TemplateAsset>("StickerButton", &ListButton);
   m->stickerTemplate = std::make_shared<Engine::TemplateAsset>("Sticker", &Sticker);
   m->scroll = scroll;
   m->buttonParent = content;
   m->tempParent = dragLayer;
   m->backgroundParent = board->rectTransform();
-  m->trash = trash->gameObject();
+  m->trash = controls.trash->gameObject();
   m->block = block->gameObject();
   m->hand = handAnimator;
-  m->finishButton[0] = finishOff->gameObject();
-  m->finishButton[1] = finishOn->gameObject();
-  m->backButton = back;
-  Engine::Ref<StickersGameManager> self = m;
-  trash->onClick.AddListener([self] {
-    if (self) self->OnClickButton(1);
-  });
-  finishOn->onClick.AddListener([self] {
-    if (self) self->OnClickButton(2);
-  });
-  left->onClick.AddListener([self] {
-    if (self) self->MoveList(290);
-  });
-  right->onClick.AddListener([self] {
-    if (self) self->MoveList(-290);
-  });
-  managerObject->SetActive(true);
+  m->finishButton[0] = controls.finishOff->gameObject();
+  m->finishButton[1] = controls.finishOn->gameObject();
+  m->backButton = stage.backButton;
+  ListenToControls(m, controls);
+  stage.Activate();
 }
 
 void RegisterScene() {

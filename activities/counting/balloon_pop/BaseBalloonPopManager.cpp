@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "activities/counting/balloon/BalloonPopData.h"
 #include "engine/extensions/CommonExtension.h"
@@ -77,6 +78,7 @@ std::string BaseBalloonPopManager::ElapsedText(int seconds) {
 
 void BaseBalloonPopManager::Awake() {
   AbstractBalloonPopManager::Awake();
+  countIndicator = GetComponent<CountIndicator>();
   if (counter && counter->transform()->parent())
     counter->transform()->parent()->gameObject()->SetActive(false);
   if (timer && timer->transform()->parent()) timer->transform()->parent()->gameObject()->SetActive(false);
@@ -131,7 +133,7 @@ void BaseBalloonPopManager::Initialize() {
   all.insert(all.end(), info->DummyKeywords.begin(), info->DummyKeywords.end());
   for (int item : SetUpKeywords(all)) {
     if (!balloonTemplate) break;
-    AddBalloon(item);
+    AddBalloon(*balloonTemplate, parents[0].Get(), this, item, balloons);
   }
 }
 
@@ -243,8 +245,10 @@ Engine::Routine BaseBalloonPopManager::InGameFlow() {
   PlaySoundForDataCollection(PopText(indexToPop));
   StartAffordance();
   CommonExtension::Shuffle(balloons);
-  for (auto& balloon : balloons) EnrollBalloonToWaitings(balloon.Get());
-  co_await StartMoveIfShowingBalloonsLessThanLimit(true);
+  for (auto& balloon : balloons) EnrollBalloon(balloon.Get(), parents, prevParentIndex, waitingBalloons);
+  co_await LaunchWaitingBalloons(
+      {startMinTime, startMaxTime, LimitOfWaitingBalloons}, waitingBalloons,
+      [this] { return currentCount >= totalCount; }, true);
   Finish();
 }
 
@@ -314,7 +318,7 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon* balloon) {
   // question), but the record keeps what was tapped: the target.
   bool right = index == indexToPop;
   if (!right || isPlayingCorrectSound) {
-    Wrong(balloon);
+    WrongTap(balloon, *info);
   } else {
     isPlayingCorrectSound = true;
     StopAffordance();
@@ -366,10 +370,36 @@ void BaseBalloonPopManager::AfterCorrectPop() {
   next(false);
 }
 
+void BaseBalloonPopManager::BalloonReachedTop(Balloon* balloon) {
+  RecycleBalloon(balloon, parents, prevParentIndex, waitingBalloons);
+}
+
+void BaseBalloonPopManager::PlaySoundForDataCollection(const std::string& sound, Action onComplete) {
+  PlayReported(sound, std::move(onComplete));
+}
+
+void BaseBalloonPopManager::StartAffordance() {
+  StopAffordance();
+  affordance_ = StartRoutine(Affordance());
+}
+
+void BaseBalloonPopManager::StopAffordance() {
+  if (affordance_.IsRunning()) StopRoutine(affordance_);
+}
+
+// The hand's loop stops, then the hand fades out and leaves the balloon.
+void BaseBalloonPopManager::HideTutorialHand() {
+  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
+  HideHand(handObj.Get());
+}
+
 void BaseBalloonPopManager::Finish() {
   if (timer) timer->StopTimer();
   int elapsed = timer ? timer->CurrentTime() : 0;
-  EndPlay(Texts{ElapsedText(elapsed)});
+  StopAffordance();
+  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
+  EndOfPlay(backButton.Get(), Texts{ElapsedText(elapsed)});
+  isComplete = true;
 }
 
 }  // namespace ZentriExerciseBalloonPop

@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "activities/counting/balloon/AbstractBalloonPopManager.h"
+#include "activities/counting/balloon/BalloonPlay.h"
+#include "activities/counting/balloon/CountIndicator.h"
 #include "activities/counting/balloon/ZentriPageCounter.h"
 #include "lessons/widgets/ExerciseTimer.h"
+#include "masterdata/zentri/counting/CountingTables.h"
+#include "platform/assets/AudioClip.h"
 
 namespace ZentriExerciseBalloonPop {
 
@@ -22,16 +26,38 @@ enum class BalloonPopKind { Numbers, Letters };
 
 class BaseBalloonPopManager : public AbstractBalloonPopManager<BaseBalloonPopManager> {
  public:
-  // Set in the scene: how many item models the balloons hold (numbers 1 upward; 52 letters, upper
-  // case first).
+  using Row = Orvane::MasterInfoZentriBalloonPop;
+  static constexpr float tutorialHandFadeAnimTime = kTutorialHandFadeAnimTime;
+  static constexpr float tutorialHandTouchAnimTime = kTutorialHandTouchAnimTime;
+  static constexpr const char* SoundBundlePath = kBalloonSounds;
+
+  // Set in the scene.
+  float startMinTime = 0.5f, startMaxTime = 1.5f;
+  int LimitOfWaitingBalloons = 1;
+  std::shared_ptr<Engine::TemplateAsset> balloonTemplate, handTemplate;
+  LaneList parents;
+  // How many item models the balloons hold (numbers 1 upward; 52 letters, upper case first).
   int modelCount = 0;
 
+  BalloonList balloons;
   Engine::Ref<Lessons::ExerciseTimer> timer;
   Engine::Ref<ZentriPageCounter> counter;
+  std::optional<Row> info;
+  std::shared_ptr<Engine::AudioClip> correctSfx;
+  Engine::Ref<CountIndicator> countIndicator;
+  int currentCount = 0;
   int totalCount = 5;
+  bool isCleared = false, inTutorial = false, clickedInTutorial = false, isPlayingCorrectSound = false;
   int indexToPop = 0;
+  BalloonList waitingBalloons;
+  Engine::Ref<Engine::GameObject> handObj;
+  int prevParentIndex = 0;
+  bool isComplete = false;
 
+  void BalloonReachedTop(Balloon* balloon) override;
   void OnClickBalloon(Balloon* balloon) override;
+  // Reported as audio played, then played on channel 1.
+  void PlaySoundForDataCollection(const std::string& sound, Action onComplete = {});
 
   // The variant's rules.
   virtual std::vector<int> SetUpKeywords(const std::vector<std::string>& keywords) = 0;
@@ -52,8 +78,8 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager<BaseBalloonPopMan
   explicit BaseBalloonPopManager(BalloonPopKind kind);
   void Awake() override;
   void Start() override;
-  int QuestionCount() const override { return totalCount; }
-  Engine::Routine Affordance() override;
+  // The reminder, started after each question but the last.
+  Engine::Routine Affordance();
   const std::string& PopText(int index) const;
 
  private:
@@ -65,10 +91,15 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager<BaseBalloonPopMan
   Engine::Routine TutorialHandLoop();
   void Pop(Balloon* balloon, Action onComplete);
   void AfterCorrectPop();
+  void StartAffordance();
+  void StopAffordance();
+  void HideTutorialHand();
   void Finish();
 
   const BalloonPopKind kind_;
   bool introDone_ = false;
+  Engine::RoutineHandle affordance_, handLoop_;
+  bool popDone_ = false;
 };
 
 // Numbers: the two keywords are asked in random passes that each hold both.

@@ -1,4 +1,5 @@
 #include "activities/counting/cow_farm/CowFarmScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,20 +160,9 @@ void Farmyard() {
   }
 }
 
-void Build(Engine::Scene) {
-  Counting::MainCamera();
-  Counting::Backdrop({0.72f, 0.9f, 0.58f, 1});
-  Counting::Lawn(-1.5f);
-  Farmyard();
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<CowFarmManager>();
-  auto cowController = Kit::TriggerController("Cow", {{"drag", 0.3f, ""}, {"drag_release", 0.3f, ""}});
-
-  auto* steps = Engine::GameObject::Create("Steps");
-  steps->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
-
+// The word study: a cow tapped to hear its word, with the tap hint.
+void BuildWordStudy(CowFarmManager* m, Engine::Transform* steps, Engine::Canvas* canvas,
+                    const std::shared_ptr<Engine::AnimatorController>& cowController) {
   auto* wordObject = Engine::GameObject::Create("WordStudy");
   wordObject->transform()->SetParent(steps->transform(), false);
   wordObject->SetActive(false);
@@ -186,11 +176,9 @@ void Build(Engine::Scene) {
   word->handClick = hand->transform();
   word->canvas = canvas;
   m->wordStudy = word;
+}
 
-  auto* playObject = Engine::GameObject::Create("PlayStep");
-  playObject->transform()->SetParent(steps->transform(), false);
-  playObject->SetActive(false);
-  auto* play = playObject->AddComponent<CowFarmPlayManager>();
+void BuildCowshed(CowFarmPlayManager* play) {
   auto* shed = Engine::GameObject::Create("Cowshed");
   shed->transform()->SetPosition({-5, 1, 1});
   Counting::Show(
@@ -200,6 +188,11 @@ void Build(Engine::Scene) {
   auto* shedArea = Point("CowshedCollider", shed->transform(), {-5, 1, 1});
   shedArea->gameObject()->AddComponent<Engine::BoxCollider>()->size = {4, 3, 1};
   play->cowshedParent = shed->transform();
+}
+
+// The three cows and the door and stall each goes to.
+void BuildCows(CowFarmPlayManager* play, Engine::GameObject* playObject,
+               const std::shared_ptr<Engine::AnimatorController>& cowController) {
   play->cow1 = Cow("Cow1", playObject->transform(), {1, -2, 0}, cowController);
   play->cow2 = Cow("Cow2", playObject->transform(), {3.5f, -1, 0}, cowController);
   play->cow3 = Cow("Cow3", playObject->transform(), {6, -2, 0}, cowController);
@@ -209,6 +202,10 @@ void Build(Engine::Scene) {
   play->cowshedPos2_1 = Point("Stall2", playObject->transform(), {-5, 1.5f, 0.5f});
   play->cowshedPos3_0 = Point("Door3", playObject->transform(), {-3, -0.5f, 0});
   play->cowshedPos3_1 = Point("Stall3", playObject->transform(), {-4, 1.5f, 0.5f});
+}
+
+// The tutorial: a faint cow led into the shed by the pointing hand.
+void BuildTutorialCow(CowFarmPlayManager* play) {
   auto* tutorialCow = Engine::GameObject::Create("TutorialCow");
   tutorialCow->SetActive(false);
   auto* demoCow = Point("TutorialCowModel", tutorialCow->transform(), {0.5f, 0.5f, -2.5f});
@@ -222,13 +219,39 @@ void Build(Engine::Scene) {
   demonstration->play = play;
   demonstration->to = {-4.5f, 0, 0};
   play->tutorialCow = tutorialCow;
+}
+
+void BuildPlayStep(CowFarmManager* m, Engine::Transform* steps, Engine::Canvas* canvas,
+                   const std::shared_ptr<Engine::AnimatorController>& cowController) {
+  auto* playObject = Engine::GameObject::Create("PlayStep");
+  playObject->transform()->SetParent(steps->transform(), false);
+  playObject->SetActive(false);
+  auto* play = playObject->AddComponent<CowFarmPlayManager>();
+  BuildCowshed(play);
+  BuildCows(play, playObject, cowController);
+  BuildTutorialCow(play);
   auto* panel = Kit::Rect("CountPanel", canvas->transform(), {0, 150}, {160, 120});
   play->countText = Kit::Text("CountText", panel, {}, {160, 120});
   panel->gameObject()->SetActive(false);
   m->playManager = play;
+}
 
-  m->backButton = Kit::BackButton(canvas->transform());
-  managerObject->SetActive(true);
+void Build(Engine::Scene) {
+  Counting::MainCamera();
+  Counting::Backdrop({0.72f, 0.9f, 0.58f, 1});
+  Counting::Lawn(-1.5f);
+  Farmyard();
+  auto stage =
+      Kit::BuildStage<CowFarmManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* m = stage.manager;
+  auto cowController = Kit::TriggerController("Cow", {{"drag", 0.3f, ""}, {"drag_release", 0.3f, ""}});
+
+  auto* steps = Engine::GameObject::Create("Steps");
+  steps->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  BuildWordStudy(m, steps->transform(), stage.canvas, cowController);
+  BuildPlayStep(m, steps->transform(), stage.canvas, cowController);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

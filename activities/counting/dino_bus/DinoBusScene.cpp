@@ -1,4 +1,5 @@
 #include "activities/counting/dino_bus/DinoBusScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <string>
 
@@ -20,22 +21,16 @@ namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
 
 namespace {
 
-void Build(Engine::Scene) {
-  auto* camera = Counting::MainCamera();
-  Counting::KeepTheWideView(camera);
-  Counting::FitTheDay(Counting::Backdrop({0.72f, 0.9f, 0.6f, 1}), camera);
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* recorder = managerObject->AddComponent<CountDataCollection>();
-  recorder->SetCanvasRect({0, 0, 1000, 500});
-  auto* m = managerObject->AddComponent<NumbersDinoGameManager>();
-
+// The curve the bus drives along.
+void BuildRoute() {
   auto* route = Engine::GameObject::Create("Route");
   auto* creator = route->AddComponent<VeskCurveEditor::PathCreator>();
   creator->path.points = {{7, 0, 0}, {3, 1, 0}, {-6, 1, 0}, {-16, 0, 0}};
   route->AddComponent<VeskCurveEditor::Example::PathPlacer>()->spacing = 1;
+}
 
+// The bus, whose door's animation events reach the manager.
+void BuildBus(NumbersDinoGameManager* m) {
   auto busController = Kit::TriggerController(
       "Bus", {{"OpenDoor", 0.5f, "OnOpenedDoor"}, {"CloseDoor", 0.5f, "OnClosedDoor"}, {"Drive", 1.0f, ""}});
   auto* busLoader = Counting::Character(
@@ -47,7 +42,6 @@ void Build(Engine::Scene) {
   Counting::Touchable(busLoader->gameObject(), false);
   auto* bus = busLoader->gameObject()->AddComponent<Bus>();
   bus->driveSpeed = 4;
-  // The door's animation events reach the manager.
   Engine::Ref<LessonCharacterLoader> busRef = busLoader;
   Engine::Ref<NumbersDinoGameManager> manager = m;
   busLoader->OnLoad.push_back([busRef, manager] {
@@ -59,7 +53,9 @@ void Build(Engine::Scene) {
       if (e.functionName == "OnOpenedDoor") manager->OnOpenedDoor();
     };
   });
+}
 
+void BuildDinos(NumbersDinoGameManager* m) {
   auto dinoController = Kit::TriggerController("Dinosaur", {{"Jump", 0.5f, ""}});
   for (int i = 0; i < 6; ++i) {
     auto* dino = Counting::Character(
@@ -69,6 +65,9 @@ void Build(Engine::Scene) {
     Counting::Touchable(dino->gameObject(), true);
     m->objs.emplace_back(dino->gameObject());
   }
+}
+
+void BuildHedgeAndTree() {
   // The hedge the dinosaurs wait along and the tree, drawn behind them.
   auto* fence = Counting::Target("Fence", {-3, -2.5f, 1}, {14, 2, 1}, "fence");
   Counting::Show(fence->gameObject(), EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Hedge),
@@ -76,10 +75,24 @@ void Build(Engine::Scene) {
       ->sortingOrder = -1;
   auto* tree = Counting::Target("Tree", {-8, 3, 1}, {2, 2, 1});
   Counting::Show(tree->gameObject(), Counting::Picture("tree"), {3.5f, 3.5f})->sortingOrder = -1;
+}
 
-  m->backButton = Kit::BackButton(canvas->transform());
-  Counting::HintHand(canvas->transform());
-  managerObject->SetActive(true);
+void Build(Engine::Scene) {
+  auto* camera = Counting::MainCamera();
+  Counting::KeepTheWideView(camera);
+  Counting::FitTheDay(Counting::Backdrop({0.72f, 0.9f, 0.6f, 1}), camera);
+  auto stage = Kit::BuildStage<NumbersDinoGameManager, CountDataCollection>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  stage.managerObject->GetComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  auto* m = stage.manager;
+  BuildRoute();
+  BuildBus(m);
+  BuildDinos(m);
+  BuildHedgeAndTree();
+  m->backButton = stage.backButton;
+  auto* hand = Counting::HintHand(stage.root);
+  // The hint hand stays over the back button.
+  stage.Activate({hand->transform()});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "activities/counting/counting_frame/FacingCamera.h"
 #include "activities/counting/five_balls/FiveBalls_Controller.h"
@@ -195,19 +196,16 @@ void FrameTheCourt(Engine::Camera* camera) {
   camera->transform()->SetPosition({(kLeft + kRight) / 2, kBottom + halfHeight, -distance});
 }
 
-void Build(Engine::Scene) {
-  FrameTheCourt(Counting::MainCamera());
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<FiveBalls_GameManager>();
-
-  // The court: an outdoor day over a wooden floor.
+// The court: an outdoor day over a wooden floor.
+void BuildCourt() {
   auto* court = SpriteObject("Court", nullptr, {0, 0, 3}, nullptr, -10);
   Counting::Show(court, EngineCore::UI::Theme::DaySceneSprite({0.45f, 0.7f, 0.95f, 1}), {36, 20});
   auto* floor = SpriteObject("Floor", nullptr, {0, -5.3f, 2.5f}, FloorSprite(), -9);
   floor->transform()->SetLocalScale({28, 25, 1});
+}
 
+// The goal, with its flag animator.
+Engine::GameObject* BuildGoal(FiveBalls_GameManager* m) {
   // The goal: a white board with a red frame and target square, an orange hoop and a net of
   // strings, on a grey post standing on the floor.
   auto* post = SpriteObject("GoalPost", nullptr, {-5.5f, -0.9f, 2.2f},
@@ -246,13 +244,10 @@ void Build(Engine::Scene) {
   goal->transform()->SetLocalScale(Engine::Vector3::one() * 1.6f);
   m->goal_controller = FlagAnimator(goal, "goal", 1.0f, "GoalExit");
 
-  // The colours of the balls: the first shot's ball keeps the first.
-  for (Engine::Color c : {Engine::Color(0.95f, 0.5f, 0.1f, 1), Engine::Color(0.9f, 0.2f, 0.2f, 1),
-                          Engine::Color(0.2f, 0.45f, 0.95f, 1), Engine::Color(0.2f, 0.75f, 0.3f, 1),
-                          Engine::Color(0.6f, 0.3f, 0.85f, 1)})
-    m->ball_newMaterials.push_back(Coloured(c));
-  auto first = m->ball_newMaterials.front();
+  return goal;
+}
 
+void BuildRusk(FiveBalls_GameManager* m, std::shared_ptr<Engine::Material> first) {
   // The character's holder, off the court to the left until called.
   auto* ruskHolder = Engine::GameObject::Create("Rusk");
   ruskHolder->transform()->SetPosition({-9, -1, 0});
@@ -276,10 +271,11 @@ void Build(Engine::Scene) {
     holder->transform()->GetChild(0)->SetLocalScale(Engine::Vector3::one() * 0.5f);
     return holder;
   });
+}
 
+void BuildBall(FiveBalls_GameManager* m, std::shared_ptr<Engine::Material> first, Engine::Vector3 start) {
   // The draggable ball on "Touch", waiting at its start; drawn large enough to read as a ball
   // across the court and to take a small finger.
-  Engine::Vector3 start{3, -1.5f, 0};
   auto* ball = BallObject("Ball", nullptr, start, first, 5);
   ball->transform()->GetChild(0)->SetLocalScale(Engine::Vector3::one() * kBallSize);
   ball->AddComponent<Engine::SphereCollider>()->radius = 0.4f * kBallSize;
@@ -295,7 +291,10 @@ void Build(Engine::Scene) {
   controller->shadow = ballShadow;
   m->ballController = controller;
   m->ballPoint = Point("BallPoint", start);
+}
 
+// The shot ball, the rack the shot balls go to and the balls shown on it.
+void BuildRack(FiveBalls_GameManager* m, std::shared_ptr<Engine::Material> first) {
   m->shootBall = BallObject("ShootBall", nullptr, {-5.5f, 1.2f, 1}, first, 3);
   m->shootBall->transform()->GetChild(0)->SetLocalScale(Engine::Vector3::one() * kBallSize);
   // The rack the shot balls go to: a shelf with a dashed place for each ball still to shoot.
@@ -330,15 +329,33 @@ void Build(Engine::Scene) {
     done->SetActive(false);
     m->final_balls.push_back(done);
   }
-  auto* fx = Kit::Effect("FxExplosion", goal->transform(), 1);
-  m->fx_explosion = fx->gameObject();
+}
 
+void Build(Engine::Scene) {
+  FrameTheCourt(Counting::MainCamera());
+  auto stage =
+      Kit::BuildStage<FiveBalls_GameManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* m = stage.manager;
+  BuildCourt();
+  auto* goal = BuildGoal(m);
+  // The colours of the balls: the first shot's ball keeps the first.
+  for (Engine::Color c : {Engine::Color(0.95f, 0.5f, 0.1f, 1), Engine::Color(0.9f, 0.2f, 0.2f, 1),
+                          Engine::Color(0.2f, 0.45f, 0.95f, 1), Engine::Color(0.2f, 0.75f, 0.3f, 1),
+                          Engine::Color(0.6f, 0.3f, 0.85f, 1)})
+    m->ball_newMaterials.push_back(Coloured(c));
+  auto first = m->ball_newMaterials.front();
+  BuildRusk(m, first);
+  // The draggable ball on "Touch", waiting at its start.
+  Engine::Vector3 start{3, -1.5f, 0};
+  BuildBall(m, first, start);
+  BuildRack(m, first);
+  m->fx_explosion = Kit::Effect("FxExplosion", goal->transform(), 1)->gameObject();
   m->tutorialPoint = {Point("TapPoint", start), Point("DragFrom", start), Point("DragTo", {-2.5f, -0.5f, 0})};
-  m->uiCanvas = canvas;
-  m->handTransform = Hand("TapHand", canvas->transform());
-  m->dragHandTransform = Hand("DragHand", canvas->transform());
-  m->backButton = Kit::BackButton(canvas->transform());
-  managerObject->SetActive(true);
+  m->uiCanvas = stage.canvas;
+  m->handTransform = Hand("TapHand", stage.root);
+  m->dragHandTransform = Hand("DragHand", stage.root);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,22 +86,17 @@ std::shared_ptr<Engine::Sprite> ShelfPicture(Engine::Vector2 size) {
       kWidth / size.x);
 }
 
-void Build(Engine::Scene) {
-  Counting::MainCamera();
-  Counting::Backdrop({0.85f, 0.8f, 0.95f, 1});
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
-  auto* m = managerObject->AddComponent<NumberKsMsGameManager>();
-
+// One mitten colour a material.
+void BuildMittenMaterials(NumberKsMsGameManager* m) {
   for (auto colour :
        {Engine::Color::red(), Engine::Color::blue(), Engine::Color::yellow(), Engine::Color::green()}) {
     auto material = Engine::Material::Create("Standard");
     material->SetColor("_Color", colour);
     m->mittenMaterial.push_back(material);
   }
-  m->mittenTemplate = MittenTemplate();
+}
+
+void BuildIntroMitten(NumberKsMsGameManager* m) {
   // Where the kittens will stand, high enough above their stage that the tap hint beside it
   // clears the stage too.
   auto* intro = Engine::GameObject::Create("IntroMitten");
@@ -109,7 +105,9 @@ void Build(Engine::Scene) {
   Counting::Show(intro, Counting::Picture("mitten"), {2.5f, 2.5f});
   intro->AddComponent<Engine::BoxCollider>()->size = {1.5f, 1.5f, 0.5f};
   m->introMitten = intro;
+}
 
+void BuildKittens(NumberKsMsGameManager* m) {
   auto* kittens = Engine::GameObject::Create("KittenParty");
   m->kittenParty = kittens->transform();
   auto kittenController = Kit::TriggerController("Kitten", {{"idle01", 1, ""},
@@ -129,7 +127,9 @@ void Build(Engine::Scene) {
     kitten->gameObject()->AddComponent<Engine::AudioSource>();
     kitten->gameObject()->AddComponent<NumberKsMsKitten>()->mittenDummySkin = skin;
   }
+}
 
+void BuildKittenStage() {
   // The stage the kittens come out on and a dashed place for each mitten, there from the start.
   auto* stage = Engine::GameObject::Create("KittenStage");
   stage->transform()->SetLocalPosition({0, 0.25f, 1});
@@ -142,7 +142,9 @@ void Build(Engine::Scene) {
         {1.8f, 1.8f})
         ->sortingOrder = -50;
   }
+}
 
+void BuildMittenSlots(NumberKsMsGameManager* m) {
   auto* slots = Engine::GameObject::Create("MittensParty");
   m->mittenParty = slots->transform();
   for (int i = 0; i < kKittens; ++i) {
@@ -150,7 +152,10 @@ void Build(Engine::Scene) {
     Child("Shadow", slot->transform(), {0, -0.5f, 0.3f})->SetActive(false);
     slot->AddComponent<NumberKsMsMitten>();
   }
+}
 
+// The tap hint and the count shown over the kittens.
+void BuildHintAndCount(NumberKsMsGameManager* m, Engine::Canvas* canvas) {
   // The tap hint, put on the intro mitten each time it shows, fades in and out.
   auto* clickUI = Kit::HandImage("ClickUI", canvas->transform(), {}, {90, 90});
   Kit::TriggerAnimator(clickUI->gameObject(), "ClickUI", Kit::FadeClips(0.3f));
@@ -162,11 +167,27 @@ void Build(Engine::Scene) {
   m->countingTextPanel = panel->gameObject();
   m->countColor = {Engine::Color::red(), Engine::Color::blue(), Engine::Color::yellow(),
                    Engine::Color::green(), Engine::Color::magenta()};
+}
 
-  m->backButton = Kit::BackButton(canvas->transform());
+void Build(Engine::Scene) {
+  Counting::MainCamera();
+  Counting::Backdrop({0.85f, 0.8f, 0.95f, 1});
+  auto stage = Kit::BuildStage<NumberKsMsGameManager, CountDataCollection>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  stage.managerObject->GetComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  auto* m = stage.manager;
+  BuildMittenMaterials(m);
+  m->mittenTemplate = MittenTemplate();
+  BuildIntroMitten(m);
+  BuildKittens(m);
+  BuildKittenStage();
+  BuildMittenSlots(m);
+  BuildHintAndCount(m, stage.canvas);
+  m->backButton = stage.backButton;
   m->backButton->gameObject()->AddComponent<NumberKsMsBackButton>();
-  Counting::HintHand(canvas->transform());
-  managerObject->SetActive(true);
+  auto* hand = Counting::HintHand(stage.root);
+  // The hint hand stays over the back button.
+  stage.Activate({hand->transform()});
 }
 
 }  // namespace

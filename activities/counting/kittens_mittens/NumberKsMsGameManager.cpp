@@ -42,6 +42,7 @@ NumberKsMsGameManager::NumberKsMsGameManager()
 
 void NumberKsMsGameManager::Awake() {
   RegisterInstance();
+  for (auto* kitten : Engine::FindObjectsOfType<NumberKsMsKitten>(true)) kitten->host = this;
   TakeExercise();
   cursor = Engine::FindObjectOfType<ZentriExerciseCommon::Cursor>(true);
   if (introMitten && !mittenMaterial.empty())

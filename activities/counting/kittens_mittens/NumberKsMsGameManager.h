@@ -11,6 +11,7 @@
 #include "activities/common/ActivityBase.h"
 #include "activities/common/drag3d/Cursor.h"
 #include "activities/common/drag3d/StaticEvent.h"
+#include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/FontAsset.h"
@@ -25,7 +26,8 @@ VESK_ENUM(GameState, int, Start = 0, End = 1)
 
 class NumberKsMsMitten;
 
-class NumberKsMsGameManager : public Activities::ActivityManager<NumberKsMsGameManager> {
+class NumberKsMsGameManager : public Activities::ActivityManager<NumberKsMsGameManager>,
+                              public NumberKsMsKittenHost {
  public:
   using Row = Orvane::MasterInfoZentriCounting;
   static inline ZentriExerciseNumbers::StaticEvent<GameState> GameStartOrEnd;
@@ -50,7 +52,7 @@ class NumberKsMsGameManager : public Activities::ActivityManager<NumberKsMsGameM
 
   NumberKsMsGameManager();
   const std::string& SoundBundleName() const { return soundBundleName; }
-  const Row* MasterInfo() const { return masterInfo_ ? &*masterInfo_ : nullptr; }
+  const Row* MasterInfo() const override { return masterInfo_ ? &*masterInfo_ : nullptr; }
   ::CountDataCollection* Recorder() const { return countDataCollection_.Get(); }
   bool tapped() const { return tapped_; }
 

@@ -17,7 +17,7 @@ void NumberKsMsKitten::Awake() {
   randomAnimCount = Engine::Random::Range(5.0f, 15.0f);
   headCollider = GetComponent<Engine::BoxCollider>();
   kittenAudioSource = GetComponent<Engine::AudioSource>();
-  auto* manager = NumberKsMsGameManager::Instance();
+  auto* manager = host.Get();
   if (manager && manager->MasterInfo()) {
     for (const auto& sound : manager->MasterInfo()->EffectsAudio)
       meawSound.push_back(

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "activities/common/PartHost.h"
+#include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/FontAsset.h"
@@ -13,8 +15,18 @@
 
 namespace ZentriExerciseNumbersKittensMittens {
 
+// What a kitten asks of the game: the row, whose effect sounds are its meows.
+class NumberKsMsKittenHost {
+ public:
+  virtual ~NumberKsMsKittenHost() = default;
+  // The row, or nullptr before it was read.
+  virtual const Orvane::MasterInfoZentriCounting* MasterInfo() const = 0;
+};
+
 class NumberKsMsKitten : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it wakes, before the kitten wakes.
+  Activities::PartHost<NumberKsMsKittenHost> host;
   // Three attachment points "mitten_dummy01".."03", placed on the head bone "Bip001 Head".
   std::shared_ptr<Engine::TemplateAsset> mittenDummySkin;
   Engine::Ref<Engine::Animator> kittenAnimator;

@@ -1,4 +1,5 @@
 #include "activities/counting/nine_stars/NineStarsScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,29 +134,24 @@ std::shared_ptr<Engine::Sprite> NightSky() {
   return Engine::Sprite::Create(texture, Engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100);
 }
 
-void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
+// The night sky, and over it the unseen place that takes the taps.
+void BuildSky(Engine::Transform* root) {
   // Wider and taller than the canvas at every screen shape (4:3 is the tallest), in the picture's
   // own proportions, so no band shows.
-  auto* bg = Kit::Image("bg", canvas->transform(), {}, {1350, 760});
+  auto* bg = Kit::Image("bg", root, {}, {1350, 760});
   bg->SetSprite(NightSky());
   bg->raycastTarget = false;
   auto* sky = Kit::Image("TouchPlace", bg->transform(), {0, 90}, {960, 280});
   // An unseen veil over the sky that takes the taps.
   Theme::MarkPlain(sky);
   sky->SetColor(Engine::Color(1, 1, 1, 0));
+}
 
-  auto* managerObject = Engine::GameObject::Create("NumbersStarGameManager", canvas->transform());
-  managerObject->SetActive(false);
-  auto* lines = managerObject->AddComponent<LineDataCollection>();
-  lines->SetCanvasRect({0, 0, 1000, 500});
-  auto* m = managerObject->AddComponent<NumbersStarGameManager>();
-  m->canvas = canvas;
-  m->lineData = lines;
-
-  auto* bar = Kit::Rect("UnderBar", canvas->transform(), {0, -190}, {900, 90});
+// The bar of nine stars the child fills.
+void BuildStarBar(NumbersStarGameManager* m, Engine::Transform* root,
+                  const std::shared_ptr<Engine::Sprite>& shine) {
+  auto* bar = Kit::Rect("UnderBar", root, {0, -190}, {900, 90});
   auto dull = StarSprite({0.75f, 0.72f, 0.5f, 1}, {0.45f, 0.42f, 0.3f, 1});
-  auto shine = StarSprite({1, 0.92f, 0.3f, 1}, {1, 1, 0.85f, 1});
   auto outline = StarSprite({}, {1, 1, 1, 1}, true);
   for (int i = 0; i < NumbersStarGameManager::answerNumber; ++i) {
     auto* star = Kit::Image("Star_" + std::to_string(i), bar, {-360.0f + 90 * i, 0}, {72, 72});
@@ -176,8 +172,11 @@ void Build(Engine::Scene) {
   row->childForceExpandWidth = row->childForceExpandHeight = false;
   row->SetEnabled(false);
   m->underBar = bar;
+}
 
-  auto* tutorialRoot = Kit::Rect("Tutorial", canvas->transform(), {}, {1000, 500});
+NumbersStarTutorial* BuildTutorial(NumbersStarGameManager* m, Engine::Transform* root,
+                                   const std::shared_ptr<Engine::Sprite>& shine) {
+  auto* tutorialRoot = Kit::Rect("Tutorial", root, {}, {1000, 500});
   tutorialRoot->gameObject()->SetActive(false);
   auto* keyword = Kit::Button("Star", tutorialRoot, {0, 40}, {220, 220});
   if (auto* image = keyword->GetComponent<Engine::Image>()) image->SetSprite(shine);
@@ -195,8 +194,27 @@ void Build(Engine::Scene) {
     if (tapped) tapped->FinishFirstTutorial();
   });
   tutorialRoot->gameObject()->SetActive(true);
-  m->tuto = tutorial;
-  m->backButton = Kit::BackButton(canvas->transform());
+  return tutorial;
+}
+
+void Build(Engine::Scene) {
+  auto stage = Kit::BuildStage({.gauge = false});
+  auto* canvas = stage.canvas;
+  BuildSky(stage.root);
+
+  auto* managerObject = Engine::GameObject::Create("NumbersStarGameManager", canvas->transform());
+  managerObject->SetActive(false);
+  auto* lines = managerObject->AddComponent<LineDataCollection>();
+  lines->SetCanvasRect({0, 0, 1000, 500});
+  auto* m = managerObject->AddComponent<NumbersStarGameManager>();
+  m->canvas = canvas;
+  m->lineData = lines;
+
+  auto shine = StarSprite({1, 0.92f, 0.3f, 1}, {1, 1, 0.85f, 1});
+  BuildStarBar(m, stage.root, shine);
+  m->tuto = BuildTutorial(m, stage.root, shine);
+  m->backButton = stage.backButton;
+  stage.Activate();
   managerObject->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -31,8 +32,11 @@ void NumbersReviewData::Send() {
 }
 
 NumbersReviewManager::NumbersReviewManager()
-    : AbstractBalloonPopManager(SoundBundlePath, "NumbersReviewManager") {
-  LimitOfWaitingBalloons = 5;
+    : AbstractBalloonPopManager(SoundBundlePath, "NumbersReviewManager") {}
+
+void NumbersReviewManager::Awake() {
+  AbstractBalloonPopManager::Awake();
+  countIndicator = GetComponent<CountIndicator>();
 }
 
 void NumbersReviewManager::Start() {
@@ -62,7 +66,8 @@ void NumbersReviewManager::Initialize() {
   // Without the root object the tutorial always runs.
   isCleared = LessonRoot::Present() && !launch().tutorial;
   currentCount = 0;
-  for (int item = 0; item < COUNT && balloonTemplate; ++item) AddBalloon(item);
+  for (int item = 0; item < COUNT && balloonTemplate; ++item)
+    AddBalloon(*balloonTemplate, parents[0].Get(), this, item, balloons);
   CommonExtension::Shuffle(balloons);
 }
 
@@ -97,9 +102,11 @@ Engine::Routine NumbersReviewManager::InGameFlow() {
   EngineExtension::PlaySound(TextOf(info->Bgm), SoundBundlePath, true, 0);
   PlaySoundForDataCollection(info->PopNumberLetter[currentCount]);
   StartAffordance();
-  for (auto& balloon : balloons) EnrollBalloonToWaitings(balloon.Get());
-  co_await StartMoveIfShowingBalloonsLessThanLimit(false);
-  EndPlay(std::nullopt);
+  for (auto& balloon : balloons) EnrollBalloon(balloon.Get(), parents, prevParentIndex, waitingBalloons);
+  co_await LaunchWaitingBalloons(
+      {startMinTime, startMaxTime, LimitOfWaitingBalloons}, waitingBalloons,
+      [this] { return currentCount >= COUNT; }, false);
+  Finish();
 }
 
 void NumbersReviewManager::ShowTutorialHand(Balloon* balloon) {
@@ -146,7 +153,7 @@ void NumbersReviewManager::OnClickBalloon(Balloon* balloon) {
   if (currentCount >= COUNT) return;
   bool right = balloon->NumberIndex() == currentCount && !isPlayingCorrectSound;
   if (!right) {
-    Wrong(balloon);
+    WrongTap(balloon, *info);
   } else {
     isPlayingCorrectSound = true;
     StopAffordance();
@@ -201,6 +208,36 @@ void NumbersReviewManager::AfterCorrectPop() {
       next();
     }
   });
+}
+
+void NumbersReviewManager::BalloonReachedTop(Balloon* balloon) {
+  RecycleBalloon(balloon, parents, prevParentIndex, waitingBalloons);
+}
+
+void NumbersReviewManager::PlaySoundForDataCollection(const std::string& sound, Action onComplete) {
+  PlayReported(sound, std::move(onComplete));
+}
+
+void NumbersReviewManager::StartAffordance() {
+  StopAffordance();
+  affordance_ = StartRoutine(Affordance());
+}
+
+void NumbersReviewManager::StopAffordance() {
+  if (affordance_.IsRunning()) StopRoutine(affordance_);
+}
+
+// The hand's loop stops, then the hand fades out and leaves the balloon.
+void NumbersReviewManager::HideTutorialHand() {
+  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
+  HideHand(handObj.Get());
+}
+
+void NumbersReviewManager::Finish() {
+  StopAffordance();
+  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
+  EndOfPlay(backButton.Get(), std::nullopt);
+  isComplete = true;
 }
 
 }  // namespace ZentriExerciseBalloonPop

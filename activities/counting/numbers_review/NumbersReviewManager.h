@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "activities/counting/balloon/AbstractBalloonPopManager.h"
+#include "activities/counting/balloon/BalloonPlay.h"
+#include "activities/counting/balloon/CountIndicator.h"
+#include "masterdata/zentri/counting/CountingTables.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/runtime/JsonUtility.h"
 
 namespace ZentriExerciseBalloonPop {
@@ -32,16 +36,42 @@ struct NumbersReviewData {
 
 class NumbersReviewManager : public AbstractBalloonPopManager<NumbersReviewManager> {
  public:
+  using Row = Orvane::MasterInfoZentriBalloonPop;
   static constexpr int COUNT = 10;
+  static constexpr float tutorialHandFadeAnimTime = kTutorialHandFadeAnimTime;
+  static constexpr float tutorialHandTouchAnimTime = kTutorialHandTouchAnimTime;
+  static constexpr const char* SoundBundlePath = kBalloonSounds;
+
+  // Set in the scene.
+  float startMinTime = 0.5f, startMaxTime = 1.5f;
+  int LimitOfWaitingBalloons = 5;
+  std::shared_ptr<Engine::TemplateAsset> balloonTemplate, handTemplate;
+  LaneList parents;
+
+  BalloonList balloons;
+  BalloonList waitingBalloons;
+  Engine::Ref<Engine::GameObject> handObj;
+  int prevParentIndex = 0;
+  std::optional<Row> info;
+  Engine::Ref<CountIndicator> countIndicator;
+  std::shared_ptr<Engine::AudioClip> correctSfx;
+  // Questions answered, also the item index of the number asked next.
+  int currentCount = 0;
+  bool isCleared = false, inTutorial = false, clickedInTutorial = false, isPlayingCorrectSound = false;
+  bool isComplete = false;
 
   NumbersReviewManager();
 
+  void BalloonReachedTop(Balloon* balloon) override;
   void OnClickBalloon(Balloon* balloon) override;
+  // Reported as audio played, then played on channel 1.
+  void PlaySoundForDataCollection(const std::string& sound, Action onComplete = {});
 
  protected:
+  void Awake() override;
   void Start() override;
-  int QuestionCount() const override { return COUNT; }
-  Engine::Routine Affordance() override;
+  // The reminder, started after each question but the last.
+  Engine::Routine Affordance();
 
  private:
   void Initialize();
@@ -50,6 +80,13 @@ class NumbersReviewManager : public AbstractBalloonPopManager<NumbersReviewManag
   Engine::Routine TutorialHandLoop();
   void Pop(Balloon* balloon, Action onComplete);
   void AfterCorrectPop();
+  void StartAffordance();
+  void StopAffordance();
+  void HideTutorialHand();
+  void Finish();
+
+  Engine::RoutineHandle affordance_, handLoop_;
+  bool popDone_ = false;
 };
 
 }  // namespace ZentriExerciseBalloonPop

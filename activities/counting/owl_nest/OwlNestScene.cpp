@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "activities/counting/owl_nest/OwlNestCharacter.h"
 #include "activities/counting/owl_nest/OwlNestGameManager.h"
@@ -194,23 +195,7 @@ Engine::Camera* OrthographicCamera() {
   return camera;
 }
 
-void Build(Engine::Scene) {
-  OrthographicCamera();
-  auto* canvas = Kit::Canvas("Canvas");
-  const Engine::Vector2 view = ViewSize();
-  auto* area = Kit::Rect("PlayArea", canvas->transform(), {}, view);
-  // The nests stand where the manager places them, 241 and 356 units right of the area's left
-  // edge; the tree stands with them.
-  const float treeShift = 500 - view.x / 2;
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<Engine::AudioSource>();
-  managerObject->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
-  auto* m = managerObject->AddComponent<OwlNestGameManager>();
-  m->rect = area;
-
-  // The night wood: a starry sky deepening upwards, a moon, the grass, and the tree with its two
-  // nests.
+void PlaceSky() {
   SpriteObject("Sky", nullptr, {0, 50, 0},
                Fine(
                    280, 200, [](float, float) { return true; },
@@ -225,6 +210,9 @@ void Build(Engine::Scene) {
                    },
                    0.25f),
                -30);
+}
+
+void PlaceMoon() {
   SpriteObject("Moon", nullptr, {360, 120, -10},
                Smooth(80, 80, InDisc,
                       [](float u, float v) {
@@ -236,6 +224,9 @@ void Build(Engine::Scene) {
                         return Engine::Color(0.98f, 0.95f, 0.75f, 1);
                       }),
                -25);
+}
+
+void PlaceGround() {
   SpriteObject(
       "Ground", nullptr, {0, -290, -20},
       Fine(
@@ -246,6 +237,9 @@ void Build(Engine::Scene) {
           },
           [](float, float v) { return Engine::Color(0.2f + 0.06f * v, 0.42f + 0.06f * v, 0.2f, 1); }, 0.25f),
       -24);
+}
+
+void PlaceTrunk(float treeShift) {
   SpriteObject(
       "Trunk", nullptr, {-230 + treeShift, -150, -30},
       Fine(
@@ -257,6 +251,9 @@ void Build(Engine::Scene) {
           },
           0.25f),
       -22);
+}
+
+void PlaceLeaves(float treeShift) {
   SpriteObject("Leaves", nullptr, {-210 + treeShift, 30, -40},
                Fine(
                    360, 260,
@@ -277,9 +274,27 @@ void Build(Engine::Scene) {
                                           0.22f + 0.05f * light, 1);
                    }),
                -21);
+}
+
+void PlaceBranch(float treeShift) {
   SpriteObject("Branch", nullptr, {-190 + treeShift, -150, -50}, Solid({0.45f, 0.3f, 0.18f, 1}), -20)
       ->transform()
       ->SetLocalScale({30, 2.5f, 1});
+}
+
+// The night wood: a starry sky deepening upwards, a moon, the grass, and the tree with its two
+// nests, shifted right by `treeShift` with them.
+void BuildNightWood(float treeShift) {
+  PlaceSky();
+  PlaceMoon();
+  PlaceGround();
+  PlaceTrunk(treeShift);
+  PlaceLeaves(treeShift);
+  PlaceBranch(treeShift);
+}
+
+// The two nests, placed from the play area's left edge.
+void BuildNests(Engine::Vector2 view) {
   // An owl home sits with its middle on the nest's place, the nest drawn under its belly; the
   // drop area is the picture and the owl sitting in it, through both the plane the owls are
   // dragged in (z -600) and the one they land in (z -200).
@@ -302,7 +317,9 @@ void Build(Engine::Scene) {
                      }),
                  12);
   }
+}
 
+void BuildOwls(OwlNestGameManager* m, Engine::RectTransform* area) {
   // The owls: the first sits on the ground, the second waits beyond the right edge.
   auto controller = OwlController();
   // The first owl stands on the grass, its feet clear of the screen's foot.
@@ -320,7 +337,9 @@ void Build(Engine::Scene) {
     owl->gameManager = m;
     m->owls[static_cast<size_t>(i)] = owl;
   }
+}
 
+void BuildHints(OwlNestGameManager* m) {
   // The hints: the touch hand, and the hand picture that shows the drag, each as large as a
   // child's hand beside the owl.
   auto handPicture = HandPicture();
@@ -336,17 +355,38 @@ void Build(Engine::Scene) {
   hand->hand = touchHand;
   hand->gameManager = m;
   m->hand = hand;
+}
 
-  m->curve = Engine::AnimationCurve({{0, 1}, {0.25f, 1.15f}, {0.5f, 1}, {0.75f, 1.15f}, {1, 1}});
+// The counts shown over the nests, one per owl.
+void BuildCounts(OwlNestGameManager* m, Engine::Transform* canvas) {
   for (int i = 0; i < 2; ++i) {
-    auto* count = Kit::Text("Count" + std::to_string(i + 1), canvas->transform(), {0, 150}, {200, 160});
+    auto* count = Kit::Text("Count" + std::to_string(i + 1), canvas, {0, 150}, {200, 160});
     count->SetText(std::to_string(i + 1));
     count->SetFontSize(120);
     count->gameObject()->SetActive(false);
     m->counts[static_cast<size_t>(i)] = count->gameObject();
   }
-  m->backButton = Kit::BackButton(canvas->transform());
-  managerObject->SetActive(true);
+}
+
+void Build(Engine::Scene) {
+  OrthographicCamera();
+  auto stage = Kit::BuildStage<OwlNestGameManager, Engine::AudioSource, CountDataCollection>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  const Engine::Vector2 view = ViewSize();
+  auto* area = Kit::Rect("PlayArea", stage.root, {}, view);
+  auto* m = stage.manager;
+  stage.managerObject->GetComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  m->rect = area;
+  // The nests stand where the manager places them, 241 and 356 units right of the area's left
+  // edge; the tree stands with them.
+  BuildNightWood(500 - view.x / 2);
+  BuildNests(view);
+  BuildOwls(m, area);
+  BuildHints(m);
+  m->curve = Engine::AnimationCurve({{0, 1}, {0.25f, 1.15f}, {0.5f, 1}, {0.75f, 1.15f}, {1, 1}});
+  BuildCounts(m, stage.root);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ ShapesSpots_GameManager::ShapesSpots_GameManager()
 
 void ShapesSpots_GameManager::Awake() {
   RegisterInstance();
+  for (auto* spot : Engine::FindObjectsOfType<ShapesSpots_Spot>(true)) spot->host = this;
   TakeExercise();
   BindBack(BackRule{});
   if (SpotsParent) {

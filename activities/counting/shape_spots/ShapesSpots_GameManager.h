@@ -35,7 +35,8 @@ struct DataCollection_SpotTheShape {
   VESK_RECORD(DataCollection_SpotTheShape, coordinate, coordinateHint, answer, isCorrect)
 };
 
-class ShapesSpots_GameManager : public Activities::ActivityManager<ShapesSpots_GameManager> {
+class ShapesSpots_GameManager : public Activities::ActivityManager<ShapesSpots_GameManager>,
+                                public ShapesSpotsSpotHost {
  public:
   using Row = Orvane::MasterInfoZentriShapeSpot;
   static constexpr const char* kSoundFolder = "Sounds_zentri_shape_spot";
@@ -53,10 +54,10 @@ class ShapesSpots_GameManager : public Activities::ActivityManager<ShapesSpots_G
 
   ShapesSpots_GameManager();
 
-  const std::optional<Row>& MasterTable() const { return masterTable; }
+  const std::optional<Row>& MasterTable() const override { return masterTable; }
   Engine::Vector3 RightBeforeArrodanceObject() const { return rightBeforeArrodanceObject_; }
   bool hintShown() const { return hintShown_; }
-  void FindShapeState(ShapesSpots_Spot* correctSpot);
+  void FindShapeState(ShapesSpots_Spot* correctSpot) override;
   void CallHint();
   void GameEndSequence();
   void SequenceCallBack();

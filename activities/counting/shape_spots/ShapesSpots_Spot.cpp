@@ -52,13 +52,13 @@ void ShapesSpots_Spot::OnSpotClicked() {
 }
 
 void ShapesSpots_Spot::ParicleEffects() {
-  auto* manager = ShapesSpots_GameManager::Instance();
+  auto* game = host.Get();
   if (spotImage) {
     Engine::Tweens::Kill(spotImage.Get());
     spotImage->SetColor(kHidden);
   }
-  if (manager && manager->MasterTable())
-    EngineExtension::PlayOneShotSound(manager->MasterTable()->CorrectAnswerAudio.value_or(""),
+  if (game && game->MasterTable())
+    EngineExtension::PlayOneShotSound(game->MasterTable()->CorrectAnswerAudio.value_or(""),
                                       ShapesSpots_GameManager::kSoundFolder, 0);
   Engine::Ref<ShapesSpots_Spot> self = this;
   auto drawIn = [self] {
@@ -77,7 +77,7 @@ void ShapesSpots_Spot::ParicleEffects() {
     });
   else
     drawIn();
-  if (manager) manager->FindShapeState(this);
+  if (game) game->FindShapeState(this);
 }
 
 void ShapesSpots_Spot::HintSequence() {

@@ -3,8 +3,11 @@
 // found) whose children mark its outline. Found, a sparkle runs once around the outline and the
 // shape is drawn in; a hint blinks it with an alarm.
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "activities/common/PartHost.h"
+#include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Tween.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -12,8 +15,21 @@
 
 namespace ShapeSpots {
 
+class ShapesSpots_Spot;
+
+// What a spot asks of the game: the row, whose right-answer sound a found shape plays, and the
+// game's step once a shape is found.
+class ShapesSpotsSpotHost {
+ public:
+  virtual ~ShapesSpotsSpotHost() = default;
+  virtual const std::optional<Orvane::MasterInfoZentriShapeSpot>& MasterTable() const = 0;
+  virtual void FindShapeState(ShapesSpots_Spot* correctSpot) = 0;
+};
+
 class ShapesSpots_Spot : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it wakes.
+  Activities::PartHost<ShapesSpotsSpotHost> host;
   // Set in the scene.
   Engine::Ref<Engine::Transform> spots;
   Engine::Ref<Engine::Transform> particles;

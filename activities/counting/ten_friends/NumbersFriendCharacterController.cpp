@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activities/counting/counting_frame/Path.h"
-#include "activities/counting/ten_friends/NumbersFriendGameManager.h"
 #include "activities/counting/ten_friends/NumbersFriendTutorial.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -27,7 +26,6 @@ const std::string& At(const std::vector<std::string>& list, int i) {
   static const std::string none;
   return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : none;
 }
-NumbersFriendGameManager* Manager() { return NumbersFriendGameManager::Instance(); }
 bool Contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
 }  // namespace
 
@@ -37,7 +35,7 @@ void NumbersFriendCharacterController::Start() {
     for (int i = 0; i < pointParent->childCount(); ++i) movingPoint.emplace_back(pointParent->GetChild(i));
   if (auto* found = transform()->Find("ShadowPlane")) shadow = found->gameObject();
   if (shadow) shadow->SetActive(false);
-  int gameCount = Manager() ? Manager()->gameCount : 10;
+  int gameCount = host ? host.Get()->GameCount() : 10;
   ranChracterNumbers.clear();
   for (int i = 0; i < gameCount; ++i) ranChracterNumbers.push_back(i);
   // Each position swaps with any position: every friend comes once, not every order as often.
@@ -61,7 +59,7 @@ void NumbersFriendCharacterController::ListenToFriend(Engine::Animator* animator
 }
 
 void NumbersFriendCharacterController::CreateNewCharacter() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m) return;
   if (currentCharacter) Engine::Destroy(currentCharacter.Get());
   currentCharacter = nullptr;
@@ -97,33 +95,34 @@ void NumbersFriendCharacterController::CreateNewCharacter() {
     self->Bounce(0);
     if (self->isAnswered) return;
     self->ClickTutorial();
-    auto* m = Manager();
-    if (!m || !m->gameInfo) return;
+    auto* m = self->host.Get();
+    if (!m || !m->GameInfo()) return;
     ExerciseTutorial::CreateExerciseTutorial(
-        m->gameObject(),
+        m->GameRoot(),
         [self] {
           if (self) self->ClickTutorial();
         },
         [self] {
           if (self) self->OnAffordance();
         },
-        kFolder, At(m->gameInfo->GuidanceAudio, 0), 0);
+        kFolder, At(m->GameInfo()->GuidanceAudio, 0), 0);
   });
 }
 
 void NumbersFriendCharacterController::OnAffordance() {
-  if (auto* m = Manager(); m && m->Tutorial()) m->Tutorial()->SetTutoState(NumbersFriendTutorial::TutorialState::None);
+  if (auto* m = host.Get(); m && m->Tutorial())
+    m->Tutorial()->SetTutoState(NumbersFriendTutorial::TutorialState::None);
   Bounce(1);
 }
 
 void NumbersFriendCharacterController::ClickTutorial() {
-  auto* m = Manager();
-  if (!m || !m->gameInfo) return;
+  auto* m = host.Get();
+  if (!m || !m->GameInfo()) return;
   auto* tutorial = m->Tutorial();
   if (tutorial) tutorial->SetTutoState(NumbersFriendTutorial::TutorialState::Click);
-  const std::string& guidance = At(m->gameInfo->GuidanceAudio, 0);
+  const std::string& guidance = At(m->GameInfo()->GuidanceAudio, 0);
   if (!guidance.empty()) EngineExtension::PlayOneShotSound(guidance, kFolder, 0);
-  CommonDataCollectionManager::AudioPlayed(At(m->gameInfo->GuidanceSentence, 0));
+  CommonDataCollectionManager::AudioPlayed(At(m->GameInfo()->GuidanceSentence, 0));
   m->SetCanTouch(true);
   if (tutorial && tutorial->gameObject()->activeInHierarchy()) StartRoutine(tutorial->ShowClickTutorial());
 }
@@ -135,7 +134,8 @@ void NumbersFriendCharacterController::Bounce(int which) {
   animator->SetTrigger("bounce_" + std::to_string(which));
 }
 
-void NumbersFriendCharacterController::AdjustLook(Engine::GameObject* model, Engine::GameObject* shadowPlane) const {
+void NumbersFriendCharacterController::AdjustLook(Engine::GameObject* model,
+                                                  Engine::GameObject* shadowPlane) const {
   if (!model) return;
   const std::string& name = model->name();
   Engine::Transform* plane = shadowPlane ? shadowPlane->transform() : nullptr;
@@ -163,37 +163,52 @@ void NumbersFriendCharacterController::SetAniamtion(AniState state) {
   auto* animator = FriendAnimator();
   if (!animator) return;
   switch (state) {
-    case AniState::Idle: animator->SetTrigger("idle"); break;
-    case AniState::Joyful: animator->SetTrigger("success"); break;
+    case AniState::Idle:
+      animator->SetTrigger("idle");
+      break;
+    case AniState::Joyful:
+      animator->SetTrigger("success");
+      break;
     case AniState::Slide_start:
       animator->SetTrigger("slidestart");
       animator->SetInteger("slide", 1);
       break;
-    case AniState::Slide_end: animator->SetInteger("slide", 2); break;
-    case AniState::Ending: animator->SetTrigger("ending"); break;
+    case AniState::Slide_end:
+      animator->SetInteger("slide", 2);
+      break;
+    case AniState::Ending:
+      animator->SetTrigger("ending");
+      break;
   }
 }
 
 Engine::Routine NumbersFriendCharacterController::PlaySoundAtThisTime(SoundType type, float waitTime) {
   if (type == SoundType::None) co_return;
   co_await Engine::WaitForSeconds(waitTime);
-  auto* m = Manager();
-  if (!m || !m->gameInfo) co_return;
-  const auto& row = *m->gameInfo;
+  auto* m = host.Get();
+  if (!m || !m->GameInfo()) co_return;
+  const auto& row = *m->GameInfo();
   std::string sound, report;
   switch (type) {
     case SoundType::FirstTouch:
       sound = row.ObjectAudio.value_or("");
       report = sound;
       break;
-    case SoundType::GoStart: sound = row.StartsoundAudio.value_or(""); break;
-    case SoundType::OnSlide: sound = At(row.EffectsAudio, ranChracterIndex); break;
-    case SoundType::Sliding: sound = At(row.CorrectAnswerAudio, 0); break;
+    case SoundType::GoStart:
+      sound = row.StartsoundAudio.value_or("");
+      break;
+    case SoundType::OnSlide:
+      sound = At(row.EffectsAudio, ranChracterIndex);
+      break;
+    case SoundType::Sliding:
+      sound = At(row.CorrectAnswerAudio, 0);
+      break;
     case SoundType::GoEnd:
       sound = At(row.CompleteAudio, m->CurrentCount() - 1);
       report = std::to_string(m->CurrentCount());
       break;
-    case SoundType::None: break;
+    case SoundType::None:
+      break;
   }
   if (sound.empty()) co_return;
   EngineExtension::PlayOneShotSound(sound, kFolder, 0);
@@ -248,14 +263,14 @@ void NumbersFriendCharacterController::StepLeg() {
 void NumbersFriendCharacterController::StartSlide() { SetAniamtion(AniState::Slide_start); }
 
 void NumbersFriendCharacterController::Sliding() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m) return;
-  if (m->CurrentCount() > m->gameCount) return EndTurn();
+  if (m->CurrentCount() > m->GameCount()) return EndTurn();
   Engine::Ref<NumbersFriendCharacterController> self = this;
   WalkLeg(true, SoundType::Sliding, 0, [self] {
     if (!self) return;
     self->SetAniamtion(AniState::Slide_end);
-    auto* m = Manager();
+    auto* m = self->host.Get();
     bool tenth = m && m->CurrentCount() == 10;
     self->WalkLeg(true, tenth ? SoundType::None : SoundType::GoEnd, 0, [self] {
       if (self) self->EndTurn();
@@ -264,17 +279,17 @@ void NumbersFriendCharacterController::Sliding() {
 }
 
 void NumbersFriendCharacterController::EndTurn() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m) return;
-  if (m->CurrentCount() < m->gameCount)
+  if (m->CurrentCount() < m->GameCount())
     CreateNewCharacter();
   else
-    m->StartRoutine(m->Ending());
+    m->StartEnding();
 }
 
 void NumbersFriendCharacterController::CreateAllEndingCharacter() {
-  auto* m = Manager();
-  int gameCount = m ? m->gameCount : 10;
+  auto* m = host.Get();
+  int gameCount = m ? m->GameCount() : 10;
   if (auto* slide = Engine::GameObject::Find("Slide")) slide->SetActive(false);
   auto* ending = Engine::GameObject::Find("EndingPoint");
   for (int i = 0; i < gameCount; ++i) {
@@ -299,8 +314,10 @@ void NumbersFriendCharacterController::CreateAllEndingCharacter() {
 bool NumbersFriendCharacterController::PressedOnFriend() const {
   auto* camera = chracterCamera ? chracterCamera.Get() : Engine::Camera::main();
   if (!camera) return false;
-  for (const auto& hit : Engine::Physics::RaycastAll(camera->ScreenPointToRay(Engine::Input::mousePosition())))
-    if (hit.collider && (hit.collider->transform() == transform() || hit.collider->transform()->IsChildOf(transform())))
+  for (const auto& hit :
+       Engine::Physics::RaycastAll(camera->ScreenPointToRay(Engine::Input::mousePosition())))
+    if (hit.collider &&
+        (hit.collider->transform() == transform() || hit.collider->transform()->IsChildOf(transform())))
       return true;
   return false;
 }
@@ -330,7 +347,7 @@ void NumbersFriendCharacterController::Update() {
 }
 
 void NumbersFriendCharacterController::OnPointerDown() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || !m->CanTouch()) return;
   ExerciseTutorial::ResetTimer();
   auto* tutorial = m->Tutorial();
@@ -359,7 +376,7 @@ void NumbersFriendCharacterController::OnPointerDown() {
 }
 
 void NumbersFriendCharacterController::OnDrag() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || !m->CanTouch() || m->UseTuto() || !dragedItem) return;
   auto* camera = chracterCamera ? chracterCamera.Get() : Engine::Camera::main();
   if (!camera) return;
@@ -368,12 +385,13 @@ void NumbersFriendCharacterController::OnDrag() {
 }
 
 void NumbersFriendCharacterController::OnPointerUp() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || !m->CanTouch() || m->UseTuto()) return;
   isClicked = false;
   bool onDropPlace = false;
   if (auto* camera = Engine::Camera::main())
-    for (const auto& hit : Engine::Physics::RaycastAll(camera->ScreenPointToRay(Engine::Input::mousePosition())))
+    for (const auto& hit :
+         Engine::Physics::RaycastAll(camera->ScreenPointToRay(Engine::Input::mousePosition())))
       if (hit.collider && hit.collider->gameObject()->name() == "DropPlace") onDropPlace = true;
   if (onDropPlace && dragedItem) {
     isAnswered = true;

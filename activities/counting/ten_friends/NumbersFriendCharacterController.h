@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/counting/ten_friends/NumbersFriendHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/runtime/Math.h"
@@ -23,13 +24,19 @@ class NumbersFriendCharacterController : public Engine::MonoBehaviour {
   enum class SoundType { None = 0, FirstTouch = 1, GoStart = 2, OnSlide = 3, Sliding = 4, GoEnd = 5 };
   enum class AniState { Idle = 0, Joyful = 1, Slide_start = 2, Slide_end = 3, Ending = 4 };
 
+  // The game: handed by it when it wakes.
+  NumbersFriendPartHost host;
   Engine::Ref<Engine::Camera> chracterCamera;
-  std::array<std::string, 10> characterPaths = {
-      "Maincharacter/vessa/vessa_skin",          "Maincharacter/kivo01/kivo01_skin",
-      "Maincharacter/rusk/rusk_skin",            "Subcharacter/fennix/fennix_skin_sub_blue",
-      "Subcharacter/fennix/fennix_skin_sub_green", "Maincharacter/tamsin/tamsin_skin",
-      "Subcharacter/cat_kesh/cat_kesh_skin_sub", "Maincharacter/orbel/orbel_skin",
-      "Subcharacter/pennow/pennow_skin_sub",     "Maincharacter/zarn/zarn_skin"};
+  std::array<std::string, 10> characterPaths = {"Maincharacter/vessa/vessa_skin",
+                                                "Maincharacter/kivo01/kivo01_skin",
+                                                "Maincharacter/rusk/rusk_skin",
+                                                "Subcharacter/fennix/fennix_skin_sub_blue",
+                                                "Subcharacter/fennix/fennix_skin_sub_green",
+                                                "Maincharacter/tamsin/tamsin_skin",
+                                                "Subcharacter/cat_kesh/cat_kesh_skin_sub",
+                                                "Maincharacter/orbel/orbel_skin",
+                                                "Subcharacter/pennow/pennow_skin_sub",
+                                                "Maincharacter/zarn/zarn_skin"};
   std::vector<Engine::Ref<Engine::GameObject>> characters;
   std::vector<std::shared_ptr<Engine::AnimatorController>> aniControllers;
   Engine::Ref<Engine::Transform> pointParent;

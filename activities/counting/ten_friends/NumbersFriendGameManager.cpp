@@ -27,6 +27,8 @@ NumbersFriendGameManager::NumbersFriendGameManager()
 
 void NumbersFriendGameManager::Awake() {
   RegisterInstance();
+  if (character) character->host = this;
+  if (tutorial) tutorial->host = this;
   TakeExercise();
   BindBack(BackRule{SceneLevel::Zentri_Exercise_Numbers_TenFriends});
 }
@@ -122,11 +124,13 @@ Engine::Routine NumbersFriendGameManager::FadeCover(Engine::Image* cover, float 
 Engine::Routine NumbersFriendGameManager::Ending() {
   Engine::Image* cover = nullptr;
   if (tutorial && tutorial->transform()->parent())
-    if (auto* found = tutorial->transform()->parent()->Find("Cover")) cover = found->GetComponent<Engine::Image>();
+    if (auto* found = tutorial->transform()->parent()->Find("Cover"))
+      cover = found->GetComponent<Engine::Image>();
   co_await FadeCover(cover, 1);
   if (character) character->CreateAllEndingCharacter();
   co_await FadeCover(cover, 0);
-  if (character) co_await character->PlaySoundAtThisTime(NumbersFriendCharacterController::SoundType::GoEnd, 0);
+  if (character)
+    co_await character->PlaySoundAtThisTime(NumbersFriendCharacterController::SoundType::GoEnd, 0);
   co_await Engine::WaitForSeconds(2);
   FinishWithOutro();
 }

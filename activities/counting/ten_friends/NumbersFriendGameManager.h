@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/counting/ten_friends/NumbersFriendHost.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/ui/Image.h"
 #include "records/detail/CountDataCollection.h"
@@ -15,7 +16,8 @@ namespace ZentriExerciseNumbersFriend {
 class NumbersFriendCharacterController;
 class NumbersFriendTutorial;
 
-class NumbersFriendGameManager : public Activities::ActivityManager<NumbersFriendGameManager> {
+class NumbersFriendGameManager : public Activities::ActivityManager<NumbersFriendGameManager>,
+                                 public NumbersFriendHost {
  public:
   struct AnswerData {
     bool isCorrect = false;
@@ -33,15 +35,19 @@ class NumbersFriendGameManager : public Activities::ActivityManager<NumbersFrien
   NumbersFriendGameManager();
 
   NumbersFriendCharacterController* Character() const { return character.Get(); }
-  NumbersFriendTutorial* Tutorial() const { return tutorial.Get(); }
-  int CurrentCount() const { return currentCount; }
-  bool UseTuto() const { return useTuto_; }
-  void SetUseTuto(bool on);
-  bool CanTouch() const { return canTouch_; }
-  void SetCanTouch(bool on) { canTouch_ = on; }
-  void AddCurrentCount() { ++currentCount; }
-  void TutorialOff();
-  void CountDataCollection(bool start, bool onAnswer);
+  NumbersFriendTutorial* Tutorial() const override { return tutorial.Get(); }
+  const std::optional<Orvane::MasterInfoZentriCounting>& GameInfo() const override { return gameInfo; }
+  Engine::GameObject* GameRoot() const override { return gameObject(); }
+  int GameCount() const override { return gameCount; }
+  int CurrentCount() const override { return currentCount; }
+  bool UseTuto() const override { return useTuto_; }
+  void SetUseTuto(bool on) override;
+  bool CanTouch() const override { return canTouch_; }
+  void SetCanTouch(bool on) override { canTouch_ = on; }
+  void AddCurrentCount() override { ++currentCount; }
+  void TutorialOff() override;
+  void CountDataCollection(bool start, bool onAnswer) override;
+  void StartEnding() override { StartRoutine(Ending()); }
   void AnswerDataCollection(bool isCorrect) const;
   void GameStart();
   Engine::Routine Ending();

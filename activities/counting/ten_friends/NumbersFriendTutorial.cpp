@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/counting/ten_friends/NumbersFriendGameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -71,7 +70,7 @@ Engine::Routine NumbersFriendTutorial::ShowDragTutorial() {
   co_await Engine::WaitForSeconds(0.1f);
   HideAllChidren();
   gameObject()->SetActive(false);
-  if (auto* m = NumbersFriendGameManager::Instance()) {
+  if (auto* m = host.Get()) {
     m->SetUseTuto(false);
     m->SetCanTouch(true);
   }

@@ -3,6 +3,7 @@
 // and a drag from "point_0" to "point_1" drawn with the drag picture.
 #include <memory>
 
+#include "activities/counting/ten_friends/NumbersFriendHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
@@ -15,6 +16,8 @@ class NumbersFriendTutorial : public Engine::MonoBehaviour {
   enum class TutorialState { None = 0, Click = 1, Drag = 2 };
 
   std::shared_ptr<Engine::Sprite> dragSprite;
+  // The game: handed by it when it wakes.
+  NumbersFriendPartHost host;
   Engine::Ref<Engine::Transform> hand;
   Engine::Ref<Engine::Animator> handAnim;
   Engine::Vector3 startPoint, endPoint;

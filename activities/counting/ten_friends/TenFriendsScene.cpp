@@ -1,4 +1,5 @@
 #include "activities/counting/ten_friends/TenFriendsScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -275,14 +276,7 @@ class DropPlaceGlow : public Engine::MonoBehaviour {
   }
 };
 
-void Build(Engine::Scene) {
-  auto* camera = Counting::MainCamera();
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* managerObject = Engine::GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
-  auto* m = managerObject->AddComponent<NumbersFriendGameManager>();
-
+void BuildPark() {
   // The park: a day over hills, a lawn in front.
   Counting::Show(SpriteObject("Sky", nullptr, {0, 0, 4}, nullptr, -20),
                  EngineCore::UI::Theme::DaySceneSprite({0.55f, 0.8f, 0.97f, 1}), {45, 23});
@@ -298,14 +292,16 @@ void Build(Engine::Scene) {
                -19)
       ->transform()
       ->SetLocalScale({35, 22.5f, 1});
+}
 
+// Returns the drop place's glow ring.
+Engine::GameObject* BuildSlide(float ladder) {
   // The slide: a red chute curving from a platform at the ladder's top down to the left, on two
   // legs, beside a ladder of two rails and rungs. It stands in the friends' plane, under the
   // curve they slide along.
   Engine::Vector2 slideAt;
   auto slidePicture = SlidePicture(slideAt);
   SpriteObject("Slide", nullptr, {slideAt.x, slideAt.y, 0}, slidePicture, -5);
-  const float ladder = (kLadderLeft + kLadderRight) / 2;
   // The ladder from its foot (the ring on the grass) to the platform.
   Counting::Target("DropPlace", {ladder, -0.7f, 1}, {2.6f, 5.0f, 1});
   auto* ring = SpriteObject("DropPlaceGlow", nullptr, {ladder, kGround + 0.05f, 0},
@@ -318,6 +314,10 @@ void Build(Engine::Scene) {
                                 [](float, float) { return Engine::Color(1, 0.82f, 0.2f, 0.85f); }),
                             -4);
 
+  return ring;
+}
+
+Engine::Transform* BuildPathPoints(float ladder) {
   // The path points: walk in (curved), the waiting place, the top of the slide (the slide curve),
   // its bottom, and the way out.
   auto* points = Engine::GameObject::Create("Points")->transform();
@@ -339,6 +339,10 @@ void Build(Engine::Scene) {
   Point("point_3", points, {-5.2f, -2.6f, 0});
   Point("point_4", points, {-12, -2.6f, 0});
 
+  return points;
+}
+
+NumbersFriendCharacterController* BuildFriendStage(Engine::Camera* camera, Engine::Transform* points) {
   // The friend stage: the friend is placed under it, its shadow is its child.
   auto* stage = Engine::GameObject::Create("FriendStage");
   stage->transform()->SetPosition({11, -2.6f, 0});
@@ -353,6 +357,10 @@ void Build(Engine::Scene) {
   controller->chracterCamera = camera;
   controller->pointParent = points;
 
+  return controller;
+}
+
+void BuildFriendModels(NumbersFriendCharacterController* controller) {
   // The ten friends' models, kept hidden; copies come on stage and into the line-up.
   auto* models = Engine::GameObject::Create("FriendModels");
   models->SetActive(false);
@@ -372,18 +380,17 @@ void Build(Engine::Scene) {
     controller->characters.emplace_back(model);
     controller->aniControllers.push_back(FriendController(name));
   }
+}
 
+void BuildLineUp() {
   // The line-up: two rows of five.
   auto* ending = Engine::GameObject::Create("EndingPoint");
   for (int i = 0; i < 10; ++i)
     Point("point_" + std::to_string(i), ending->transform(),
           {-6.0f + 3.0f * static_cast<float>(i % 5), i < 5 ? 0.6f : -2.8f, 0});
+}
 
-  // The cover over the whole screen, clear until the ending.
-  auto* cover = Kit::Image("Cover", canvas->transform(), {}, {1000, 500});
-  cover->raycastTarget = false;
-  cover->SetColor(Engine::Color(1, 1, 1, 0));
-
+NumbersFriendTutorial* BuildTutorial(Engine::Canvas* canvas, Engine::Camera* camera, float ladder) {
   // The tutorial: the hand shown on the waiting friend, dragged from there to the ladder.
   auto* tutorialObject = Kit::Rect("Tutorial", canvas->transform(), {}, {1000, 500});
   auto handPicture = EngineCore::UI::Theme::PointingHandSprite();
@@ -403,14 +410,37 @@ void Build(Engine::Scene) {
   auto* tutorial = tutorialObject->gameObject()->AddComponent<NumbersFriendTutorial>();
   tutorial->dragSprite = handPicture;
 
+  return tutorial;
+}
+
+void Build(Engine::Scene) {
+  auto* camera = Counting::MainCamera();
+  auto stage = Kit::BuildStage<NumbersFriendGameManager, CountDataCollection>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* canvas = stage.canvas;
+  stage.managerObject->GetComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  auto* m = stage.manager;
+  BuildPark();
+  const float ladder = (kLadderLeft + kLadderRight) / 2;
+  auto* ring = BuildSlide(ladder);
+  auto* points = BuildPathPoints(ladder);
+  auto* controller = BuildFriendStage(camera, points);
+  BuildFriendModels(controller);
+  BuildLineUp();
+  // The cover over the whole screen, clear until the ending.
+  auto* cover = Kit::Image("Cover", canvas->transform(), {}, {1000, 500});
+  cover->raycastTarget = false;
+  cover->SetColor(Engine::Color(1, 1, 1, 0));
+
+  auto* tutorial = BuildTutorial(canvas, camera, ladder);
   auto* glow = ring->AddComponent<DropPlaceGlow>();
   glow->controller = controller;
   glow->glow = ring->GetComponent<Engine::SpriteRenderer>();
   glow->glow->SetEnabled(false);
   m->character = controller;
   m->tutorial = tutorial;
-  m->backButton = Kit::BackButton(canvas->transform());
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <string>
 
@@ -68,12 +69,8 @@ void Sign(Engine::Transform* panel, const char* name, const char* text, float x)
   outline->SetEnabled(false);
 }
 
-}  // namespace
-
-void BuildQuizScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-
+// The sum: two boxes added, the equals sign and the answer's box.
+void BuildQuestionPanel(Engine::Transform* root) {
   auto* question = Kit::Rect("QuestionPanel", root, {0, 165}, {720, 130});
   Box(question, 0, -250);
   Sign(question, "Plus", "+", -125);
@@ -81,7 +78,10 @@ void BuildQuizScene(Engine::Scene) {
   Sign(question, "Equal", "=", 125);
   Box(question, 2, 250);
   question->gameObject()->AddComponent<AdditionQuizQuestionPanel>();
+}
 
+// The tray of cupcakes the sum counts.
+void BuildSamples(Engine::Transform* root) {
   auto* tray = Kit::Rect("Samples", root, {0, -5}, {960, 200});
   auto* samples = tray->gameObject()->AddComponent<AdditionQuizSamples>();
   samples->animator =
@@ -91,7 +91,10 @@ void BuildQuizScene(Engine::Scene) {
   samples->cakeSprites = {{"cake_pink", {0.95f, 0.55f, 0.7f, 1}},   {"cake_blue", {0.45f, 0.65f, 0.95f, 1}},
                           {"cake_yellow", {0.98f, 0.82f, 0.3f, 1}}, {"cake_green", {0.5f, 0.82f, 0.5f, 1}},
                           {"cake_purple", {0.7f, 0.55f, 0.9f, 1}},  {"cake_orange", {0.98f, 0.62f, 0.3f, 1}}};
+}
 
+// The five number choices.
+void BuildNumberPanel(Engine::Transform* root) {
   auto* choices = Kit::Rect("NumberPanel", root, {-60, -185}, {700, 110});
   auto* panel = choices->gameObject()->AddComponent<AdditionQuizNumberPanel>();
   panel->animator =
@@ -108,7 +111,10 @@ void BuildQuizScene(Engine::Scene) {
     number->numText = Label("Text", tile->transform(), {}, {96, 96}, "", 56);
     number->animator = Kit::TriggerAnimator(tile->gameObject(), "Number", {{"affordance", 1.0f, ""}});
   }
+}
 
+// The button that records the child saying the answer, with its time ring and speech bubble.
+void BuildRecordButton(Engine::Transform* root) {
   auto* recordTap = Kit::Button("RecordButton", root, {400, -185}, {110, 110});
   EngineCore::UI::Theme::StyleButton(recordTap, {0.85f, 0.3f, 0.35f, 1});
   Kit::TriggerAnimator(recordTap->gameObject(), "RecordButton",
@@ -130,9 +136,10 @@ void BuildQuizScene(Engine::Scene) {
   Label("BubbleText", bubble->transform(), {}, {210, 64}, "", 34);
   bubble->gameObject()->SetActive(false);
   button->speechBubble = bubble->gameObject();
+}
 
-  auto* gameObject = GameObject::Create("GameManager");
-  gameObject->SetActive(false);
+// The recorder and its three score stamps.
+Speaking::RecordManager* BuildRecorder(Engine::Transform* root) {
   auto* recorder = GameObject::Create("RecordManager")->AddComponent<Speaking::RecordManager>();
   const std::pair<const char*, Engine::Color> stamps[] = {
       {"TryAgain", {0.6f, 0.6f, 0.65f, 1}}, {"Good", {0.4f, 0.75f, 0.45f, 1}}, {"Awesome", kGold}};
@@ -146,11 +153,23 @@ void BuildQuizScene(Engine::Scene) {
     recorder->scoreStamp.emplace_back(stamp->gameObject());
   }
 
-  auto* m = gameObject->AddComponent<AdditionQuizRenewalManager>();
-  m->recordButton = recorder;
-  m->backButton = Kit::BackButton(root);
-  m->countingUI = Kit::Gauge(root);
-  gameObject->SetActive(true);
+  return recorder;
+}
+
+}  // namespace
+
+void BuildQuizScene(Engine::Scene) {
+  auto stage = Kit::BuildStage<AdditionQuizRenewalManager>({.manager = "GameManager", .canvasFirst = true});
+  auto* root = stage.root;
+  BuildQuestionPanel(root);
+  BuildSamples(root);
+  BuildNumberPanel(root);
+  BuildRecordButton(root);
+  auto* m = stage.manager;
+  m->recordButton = BuildRecorder(root);
+  m->backButton = stage.backButton;
+  m->countingUI = stage.gauge;
+  stage.Activate();
 }
 
 void RegisterQuizScene() {

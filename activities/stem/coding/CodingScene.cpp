@@ -1,4 +1,5 @@
 #include "activities/stem/coding/CodingScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <string>
 #include <string_view>
@@ -29,25 +30,8 @@ constexpr int kPaletteBlocks = 5;
 // leaves all of it in sight at every screen shape.
 constexpr float kPaletteTop = 118;
 
-}  // namespace
-
-void BuildScene(Engine::Scene) {
-  RegisterFennixResources();
-  auto* canvas = Kit::Canvas("Canvas_UI");
-  auto* root = canvas->transform();
-  Kit::EnsureEventSystem();
-
-  auto* mapArea = Kit::Rect("MapArea", root, {-60, 60}, {600, 340});
-  auto* rendererArea = Kit::Rect("RendererArea", root, {-60, 60}, {600, 340});
-  auto* modelArea = GameObject::Create("ModelArea")->transform();
-
-  auto* managerObject = GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<CodingManager>();
-  m->mapArea = mapArea;
-  m->modelArea = modelArea;
-  m->rendererArea = rendererArea;
-
+// The blocks the child drags into the strip, waiting hidden at their palette places.
+void BuildPalette(CodingManager* m, Engine::Transform* root) {
   for (int i = 0; i < kPaletteBlocks; ++i) {
     auto* image = Kit::Image("block_" + std::to_string(i), root, {}, {70, 70});
     auto* block = image->gameObject()->AddComponent<Block>();
@@ -59,7 +43,9 @@ void BuildScene(Engine::Scene) {
     m->blockPos.push_back({430, kPaletteTop - 80.0f * i});
     image->gameObject()->SetActive(false);
   }
+}
 
+void BuildStrip(CodingManager* m, Engine::Transform* root) {
   // The strip scrolls within its viewport (from its left edge), between its two arrows.
   auto* strip = Kit::Rect("Strip", root, {-96, -190}, {672, 120});
   auto* viewport = Kit::Rect("Viewport", strip, {}, {672, 120});
@@ -73,6 +59,9 @@ void BuildScene(Engine::Scene) {
   scroll->inertia = false;
   scroll->viewport = viewport;
   m->stripScroll = scroll;
+}
+
+void BuildArrows(CodingManager* m, Engine::Transform* root) {
   struct ArrowPlace {
     const char* name;
     const char* label;
@@ -90,7 +79,10 @@ void BuildScene(Engine::Scene) {
     arrow->dragLimitX = limit;
     (std::string_view(name) == "left_arrow" ? m->leftArrow : m->rightArrow) = arrow;
   }
+}
 
+// The run and cancel buttons.
+void BuildButtons(CodingManager* m, Engine::Transform* root) {
   auto* start = Kit::Button("StartButton", root, {330, -190}, {90, 90});
   m->startButton = start;
   auto* cancel = Kit::Button("CancelButton", root, {330, -90}, {70, 70});
@@ -98,14 +90,19 @@ void BuildScene(Engine::Scene) {
   cancelText->SetText("\u2716");
   cancelText->SetFontSize(44);
   m->cancelButton = cancel;
+}
 
+void BuildAffordance(CodingManager* m, Engine::Transform* root) {
   auto* glow = Kit::Image("Affordance", root, {430, kPaletteTop}, {90, 90});
   EngineCore::UI::Theme::SetProp(glow, EngineCore::UI::Theme::Prop::Glow, {1, 1, 0.4f, 1});
   glow->SetColor({1, 1, 1, 0.5f});
   glow->raycastTarget = false;
   glow->gameObject()->SetActive(false);
   m->affordanceEffect = glow->gameObject();
+}
 
+// The hands of the tutorial: the drag from the palette to the first slot, the tap on run.
+void BuildHands(CodingManager* m, Engine::Transform* root) {
   auto* dragHand = Kit::Image("DragHand", root, {}, {60, 60});
   dragHand->raycastTarget = false;
   dragHand->gameObject()->SetActive(false);
@@ -123,7 +120,9 @@ void BuildScene(Engine::Scene) {
   tapAnimator->set_runtimeAnimatorController(tapController);
   tapHand->gameObject()->SetActive(false);
   m->tapHand = tapAnimator;
+}
 
+void BuildTimer(CodingManager* m, Engine::Transform* root, GameObject* managerObject) {
   // The time on a plate, large enough to read.
   auto* timerPlate = Kit::Image("TimerPlate", root, {}, {180, 70});
   timerPlate->raycastTarget = false;
@@ -139,8 +138,36 @@ void BuildScene(Engine::Scene) {
   auto* timer = managerObject->AddComponent<ExerciseTimer>();
   timer->timeText = timerText;
   m->timer = timer;
+}
 
-  m->backButton = Kit::BackButton(root);
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  RegisterFennixResources();
+  auto stage = Kit::BuildStage({.canvas = "Canvas_UI", .gauge = false});
+  auto* root = stage.root;
+  Kit::EnsureEventSystem();
+
+  auto* mapArea = Kit::Rect("MapArea", root, {-60, 60}, {600, 340});
+  auto* rendererArea = Kit::Rect("RendererArea", root, {-60, 60}, {600, 340});
+  auto* modelArea = GameObject::Create("ModelArea")->transform();
+
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<CodingManager>();
+  m->mapArea = mapArea;
+  m->modelArea = modelArea;
+  m->rendererArea = rendererArea;
+
+  BuildPalette(m, root);
+  BuildStrip(m, root);
+  BuildArrows(m, root);
+  BuildButtons(m, root);
+  BuildAffordance(m, root);
+  BuildHands(m, root);
+  BuildTimer(m, root, managerObject);
+  m->backButton = stage.backButton;
+  stage.Activate();
   managerObject->SetActive(true);
 }
 

@@ -147,6 +147,9 @@ void ConstructionManager::InitailizeConstruction() {
     auto* made = asset->Instantiate();
     made->transform()->SetPositionAndRotation({0, 0.01f, 0}, Engine::Quaternion::identity());
     quest = made->GetComponent<ConstructionQuest>();
+    if (quest) quest->host = this;
+    for (auto* slot : made->GetComponentsInChildren<ConstructionAnswer>(true)) slot->host = this;
+    for (auto* part : made->GetComponentsInChildren<ConstructionSample>(true)) part->host = this;
     // A content fault: the game ends after the pictures' count, early or never.
     int slots = static_cast<int>(made->GetComponentsInChildren<ConstructionAnswer>(true).size());
     if (slots != allAnswerCount)
@@ -167,6 +170,10 @@ void ConstructionManager::PlayEffectSound(SoundEffect effect) const {
   const auto& list = constructionData->EffectAudio;
   size_t i = static_cast<size_t>(effect);
   if (i < list.size()) EngineExtension::PlayOneShotSound(list[i], constructionSoundPath, 0);
+}
+
+void ConstructionManager::StartLine() {
+  if (lineDataCollection) lineDataCollection->StartDataCollection();
 }
 
 void ConstructionManager::PlayKeywordSound() const {

@@ -11,6 +11,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/stem/construction/ConstructionHelper.h"
+#include "activities/stem/construction/ConstructionHost.h"
 #include "activities/stem/construction/ConstructionObject.h"
 #include "activities/stem/construction/ConstructionQuest.h"
 #include "masterdata/tables/MasterTables.h"
@@ -21,10 +22,7 @@
 
 namespace Construction {
 
-VESK_ENUM(SoundEffect, int, SeparatePart = 0, PickPart = 1, Success = 2, Fail = 3, Complete = 4,
-          ChangeView = 5, Boom = 6)
-
-class ConstructionManager : public Activities::ActivityManager<ConstructionManager> {
+class ConstructionManager : public Activities::ActivityManager<ConstructionManager>, public ConstructionHost {
  public:
   static constexpr const char* kSceneName = "Exercise_Construction";
   static constexpr const char* constructionSoundPath = "Sounds_common_construction";
@@ -65,10 +63,16 @@ class ConstructionManager : public Activities::ActivityManager<ConstructionManag
   bool IsFinishPuzzle() const { return answerCounter >= allAnswerCount; }
   // The parts a keyword has among the part pictures of the row.
   static int PartCount(const std::vector<std::string>& keywordImages, const std::string& keyword);
-  void FinishConstruction();
-  void PlayEffectSound(SoundEffect effect) const;
-  void PlayKeywordSound() const;
-  void ConstructionDataCollection(bool isCorrect);
+  ConstructionQuest* Quest() const override { return quest.Get(); }
+  bool CanClick() const override { return canClick; }
+  void SetCanClick(bool on) override { canClick = on; }
+  bool IsTutorial() const override { return isTutorial; }
+  Engine::Transform* HandParent() const override { return handParent.Get(); }
+  void StartLine() override;
+  void FinishConstruction() override;
+  void PlayEffectSound(SoundEffect effect) const override;
+  void PlayKeywordSound() const override;
+  void ConstructionDataCollection(bool isCorrect) override;
   bool showncase() const { return showcase_; }
 
  protected:

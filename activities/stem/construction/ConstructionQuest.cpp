@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "activities/stem/construction/ConstructionManager.h"
+#include "activities/stem/construction/ConstructionHost.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
@@ -18,6 +18,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 
 using Lessons::ExerciseTutorial;
@@ -31,7 +32,6 @@ namespace {
 float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
 float Distance2D(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 int NumberOf(const std::string& name) { return std::atoi(name.c_str()); }
-ConstructionManager* Manager() { return ConstructionManager::Instance(); }
 
 // The ray from the main camera through the pointer.
 bool PointerRay(Engine::Ray& ray) {
@@ -63,10 +63,11 @@ void ConstructionAnswer::ShowAnswer(bool on) {
 }
 
 Engine::Routine ConstructionAnswer::GoToSamplePosition(std::function<void()> onDone) {
-  auto* m = Manager();
+  auto* m = host.Get();
   int k = NumberOf(gameObject()->name());
-  if (m && m->quest && k >= 1 && k <= static_cast<int>(m->quest->samples.size()) && m->quest->samples[k - 1])
-    samplePosition = m->quest->samples[k - 1]->transform()->position();
+  if (m && m->Quest() && k >= 1 && k <= static_cast<int>(m->Quest()->samples.size()) &&
+      m->Quest()->samples[k - 1])
+    samplePosition = m->Quest()->samples[k - 1]->transform()->position();
   else
     samplePosition = transform()->position();
   float alpha = 1;
@@ -85,9 +86,9 @@ Engine::Routine ConstructionAnswer::GoToSamplePosition(std::function<void()> onD
 
 void ConstructionAnswer::CorrectAnswer() {
   ShowAnswer(true);
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m) return;
-  if (m->quest) m->quest->PlayCorrectEffects(answerIndex);
+  if (m->Quest()) m->Quest()->PlayCorrectEffects(answerIndex);
   m->FinishConstruction();
 }
 
@@ -144,13 +145,13 @@ void ConstructionSample::Update() {
 }
 
 void ConstructionSample::SampleMouseDown() {
-  auto* m = Manager();
-  if (!m || !m->canClick) return;
+  auto* m = host.Get();
+  if (!m || !m->CanClick()) return;
   ExerciseTutorial::OnTouch();
   m->PlayEffectSound(SoundEffect::PickPart);
   transform()->SetLocalRotation(Engine::Quaternion::identity());
   Parent()->SetLocalScale(Vector3::one());
-  if (m->lineDataCollection) m->lineDataCollection->StartDataCollection();
+  m->StartLine();
   isClick = true;
 }
 
@@ -165,7 +166,7 @@ void ConstructionSample::SampleMouseDrag() {
 void ConstructionSample::SampleMouseUp() {
   if (!isClick) return;
   isClick = false;
-  auto* m = Manager();
+  auto* m = host.Get();
   bool onSlot = false;
   ConstructionAnswer* right = nullptr;
   Engine::Ray ray;
@@ -234,7 +235,7 @@ Engine::Routine ConstructionTutorial::ShowTutorial(std::function<void()> onFinis
     Debug::LogWarning("No hand object in tutorial pz add");
     co_return;
   }
-  if (auto* m = Manager()) m->canClick = false;
+  if (auto* m = host.Get()) m->SetCanClick(false);
   ShowHand(true);
   // The hand is on the screen's canvas: its world points are screen points.
   hand->SetPosition({startPos.x, startPos.y, 0});
@@ -277,13 +278,14 @@ void ConstructionQuest::ShowAllAnswer() {
 }
 
 void ConstructionQuest::InitializeTutorial() {
-  auto* m = Manager();
-  if (!m || !m->isTutorial || answers.empty() || samples.empty()) return;
+  auto* m = host.Get();
+  if (!m || !m->IsTutorial() || answers.empty() || samples.empty()) return;
   int i = Engine::Random::Range(0, static_cast<int>(answers.size()));
   auto* sample = samples[static_cast<size_t>(std::min(i, static_cast<int>(samples.size()) - 1))].Get();
   tutorial = std::make_shared<ConstructionTutorial>(sample->transform()->position(),
                                                     answers[static_cast<size_t>(i)]->transform()->position(),
-                                                    m->handParent.Get(), 3);
+                                                    m->HandParent(), 3);
+  tutorial->host = host;
 }
 
 void ConstructionQuest::InitailizeQuest() {
@@ -295,7 +297,7 @@ void ConstructionQuest::InitailizeQuest() {
 void ConstructionQuest::Start() {
   InitailizeQuest();
   StartRoutine(ShowOpening());
-  if (auto* m = Manager()) m->canClick = true;
+  if (auto* m = host.Get()) m->SetCanClick(true);
   Engine::Ref<ConstructionQuest> self = this;
   ExerciseTutorial::CreateExerciseTutorial(
       gameObject(),
@@ -310,7 +312,7 @@ void ConstructionQuest::Start() {
 
 Engine::Routine ConstructionQuest::ShowOpening() {
   co_await Engine::WaitForSeconds(2);
-  if (auto* m = Manager()) m->PlayEffectSound(SoundEffect::SeparatePart);
+  if (auto* m = host.Get()) m->PlayEffectSound(SoundEffect::SeparatePart);
   for (auto& a : answers)
     if (a) a->StartRoutine(a->GoToSamplePosition({}));
   co_await Engine::WaitForSeconds(1);
@@ -320,11 +322,11 @@ Engine::Routine ConstructionQuest::ShowOpening() {
 }
 
 void ConstructionQuest::SetTimeStateAfterIntro() {
-  auto* m = Manager();
-  if (m && m->isTutorial) {
+  auto* m = host.Get();
+  if (m && m->IsTutorial()) {
     timeState = TimeState::Tutorial;
   } else {
-    if (m) m->canClick = true;
+    if (m) m->SetCanClick(true);
     timeState = TimeState::Affordance;
   }
 }
@@ -359,15 +361,15 @@ void ConstructionQuest::StartTutorial() {
     return;
   }
   if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
-  tutorialRoutine_ = StartRoutine(tutorial->ShowTutorial([] {
-    if (auto* m = Manager()) m->canClick = true;
+  tutorialRoutine_ = StartRoutine(tutorial->ShowTutorial([game = host] {
+    if (auto* m = game.Get()) m->SetCanClick(true);
   }));
 }
 
 void ConstructionQuest::StopTutorial() {
   if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
   tutorialRoutine_ = {};
-  if (auto* m = Manager(); m && m->handParent) Engine::Destroy(m->handParent->gameObject());
+  if (auto* m = host.Get(); m && m->HandParent()) Engine::Destroy(m->HandParent()->gameObject());
 }
 
 void ConstructionQuest::StartAffordance() {
@@ -386,7 +388,7 @@ void ConstructionQuest::Update() {
   if (channel && channel->isPlaying()) return;
   for (const auto& hit : Engine::Physics::RaycastAll(ray))
     if (hit.collider && hit.collider->gameObject()->name().find("Quest") != std::string::npos) {
-      if (auto* m = Manager()) m->PlayKeywordSound();
+      if (auto* m = host.Get()) m->PlayKeywordSound();
       return;
     }
 }

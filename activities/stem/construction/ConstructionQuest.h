@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/stem/construction/ConstructionHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Enum.h"
@@ -18,6 +19,8 @@ namespace Construction {
 
 class ConstructionAnswer : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it makes the puzzle.
+  ConstructionPartHost host;
   std::function<void()> onCorrect;
   int answerIndex = 0;
   Engine::Ref<Engine::SpriteRenderer> sprite;
@@ -34,6 +37,8 @@ class ConstructionAnswer : public Engine::MonoBehaviour {
 
 class ConstructionSample : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it makes the puzzle.
+  ConstructionPartHost host;
   bool isSubmitted = false;
   Engine::Ref<Engine::Animator> animator;
   // The parent's local x and y, the image's local rotation, the parent's local scale and screen
@@ -72,6 +77,8 @@ class ConstructionTutorial {
                        float moveSpeed);
   Engine::Vector3 startPos, endPos;
   Engine::Ref<Engine::Transform> hand;
+  // The game: handed on by the puzzle.
+  ConstructionPartHost host;
   void SetMoveSpeed(float speed) { moveSpeed_ = speed; }
   Engine::Routine ShowTutorial(std::function<void()> onFinish);
   void ShowHand(bool on);
@@ -84,6 +91,8 @@ class ConstructionQuest : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(TimeState, int, Intro = 0, Tutorial = 1, Affordance = 2, End = 3)
 
+  // The game: handed by it when it makes the puzzle.
+  ConstructionPartHost host;
   Engine::Ref<Engine::GameObject> quest;
   std::vector<Engine::Ref<ConstructionAnswer>> answers;
   std::vector<Engine::Ref<ConstructionSample>> samples;

@@ -1,4 +1,5 @@
 #include "activities/stem/construction/ConstructionScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include "activities/common/SceneKit.h"
 #include "activities/stem/construction/ConstructionContent.h"
@@ -55,13 +56,8 @@ GameObject* Desk(const char* name, bool lifeCycle) {
   return desk;
 }
 
-}  // namespace
-
-void BuildScene(Engine::Scene) {
-  RegisterConstructionContent();
-  MainCamera();
-  auto* commonBg = Desk("CommonBg", false);
-  auto* cycleBg = Desk("CycleBg", true);
+// The picture on the desk, faded through its material's "_Alpha".
+Engine::MeshRenderer* BuildPaint() {
   auto* paint = GameObject::Create("Paint");
   paint->transform()->SetPosition({0, 0.76f, 0.02f});
   paint->transform()->SetLocalScale({4.2f, 3.5f, 1});
@@ -70,37 +66,65 @@ void BuildScene(Engine::Scene) {
   material->SetMainTexture(PaperTexture());
   material->SetFloat("_Alpha", 1);
   paintRender->SetSharedMaterial(material);
-  auto* boom = Kit::Effect("Boom", nullptr, 0.5f);
-  boom->transform()->SetPosition({0, 0.75f, -1.5f});
+  return paintRender;
+}
 
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto atBottom = [](Engine::RectTransform* rect, float x, float y) {
-    rect->SetAnchorMin({0.5f, 0});
-    rect->SetAnchorMax({0.5f, 0});
-    rect->SetAnchoredPosition({x, y});
-  };
+// A button's place: `x` from the middle of the screen's foot, `y` above it.
+void AtBottom(Engine::RectTransform* rect, float x, float y) {
+  rect->SetAnchorMin({0.5f, 0});
+  rect->SetAnchorMax({0.5f, 0});
+  rect->SetAnchoredPosition({x, y});
+}
+
+// The keyword's button and its text.
+Engine::Button* BuildKeywordButton(Engine::Transform* root, Engine::Text*& keywordText) {
   auto* keywordButton = Kit::Button("KeywordButton", root, {}, {360, 110});
-  atBottom(keywordButton->GetComponent<Engine::RectTransform>(), 0, 110);
-  auto* keywordText = Kit::Text("Text", keywordButton->transform(), {}, {340, 100});
+  AtBottom(keywordButton->GetComponent<Engine::RectTransform>(), 0, 110);
+  keywordText = Kit::Text("Text", keywordButton->transform(), {}, {340, 100});
   keywordText->SetFontSize(64);
   keywordText->alignment = Engine::TextAnchor::MiddleCenter;
+  return keywordButton;
+}
+
+Engine::Button* BuildCompleteButton(Engine::Transform* root) {
   auto* complete = Kit::Button("CompleteButton", root, {}, {200, 110});
-  atBottom(complete->GetComponent<Engine::RectTransform>(), 520, 110);
+  AtBottom(complete->GetComponent<Engine::RectTransform>(), 520, 110);
   auto* tick = Kit::Text("Text", complete->transform(), {}, {190, 100});
   tick->SetText("\u2714");
   tick->SetFontSize(72);
   tick->alignment = Engine::TextAnchor::MiddleCenter;
+  return complete;
+}
+
+Engine::RectTransform* BuildHandParent(Engine::Transform* root) {
   auto* hand = Kit::Rect("HandParent", root, {}, {90, 90});
   Kit::Image("Hand", hand, {}, {90, 90})->raycastTarget = false;
   hand->gameObject()->SetActive(false);
-  auto* back = Kit::BackButton(root);
+  return hand;
+}
 
-  auto* managerObject = GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* line = managerObject->AddComponent<LineDataCollection>();
-  line->SetCanvasRect(canvas->GetComponent<Engine::RectTransform>()->rect());
-  auto* m = managerObject->AddComponent<ConstructionManager>();
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  RegisterConstructionContent();
+  MainCamera();
+  auto* commonBg = Desk("CommonBg", false);
+  auto* cycleBg = Desk("CycleBg", true);
+  auto* paintRender = BuildPaint();
+  auto* boom = Kit::Effect("Boom", nullptr, 0.5f);
+  boom->transform()->SetPosition({0, 0.75f, -1.5f});
+
+  auto stage = Kit::BuildStage<ConstructionManager, LineDataCollection>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* root = stage.root;
+  Engine::Text* keywordText = nullptr;
+  auto* keywordButton = BuildKeywordButton(root, keywordText);
+  auto* complete = BuildCompleteButton(root);
+  auto* hand = BuildHandParent(root);
+
+  auto* line = stage.managerObject->GetComponent<LineDataCollection>();
+  line->SetCanvasRect(stage.canvas->GetComponent<Engine::RectTransform>()->rect());
+  auto* m = stage.manager;
   m->keywordButton = keywordButton;
   m->keywordText = keywordText;
   m->completeButton = complete;
@@ -111,8 +135,8 @@ void BuildScene(Engine::Scene) {
   m->cycleBg = cycleBg;
   m->cycleBackPanels = CycleBackPanels();
   m->lineDataCollection = line;
-  m->backButton = back;
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 void RegisterScene() {

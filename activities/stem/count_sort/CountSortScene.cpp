@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/common/ActivityStage.h"
 #include "activities/common/SceneKit.h"
 #include "activities/common/drag3d/DragSceneKit.h"
 #include "activities/stem/count_sort/StemCountSortManager.h"
@@ -94,59 +95,48 @@ std::shared_ptr<Engine::Sprite> KindPicture(FruitType kind) {
       });
 }
 
-}  // namespace
+// A market stall, a screen apart from the next so that only the stall in play is in sight, also
+// on the widest screens: two wooden posts holding a striped awning over a counter, the cart's two
+// stops and two drawers of three places.
+Stall* BuildStall(int s, Engine::RectTransform* stallsRect,
+                  const std::vector<Engine::Ref<PileOfFruits>>& piles) {
+  auto* stallRect = Kit::Rect("Stall_" + std::to_string(s), stallsRect, {kStallSpacing * s, 0}, {12, 6});
+  const Engine::Color wood{0.6f, 0.4f, 0.25f, 1};
+  for (float x : {-4.6f, 4.6f}) {
+    auto* post = Kit::Image("Post", stallRect, {x, 1.8f}, {0.35f, 3.2f});
+    Theme::SetProp(post, Theme::Prop::Tile, wood);
+    post->raycastTarget = false;
+  }
+  auto* counter = Kit::Image("Counter", stallRect, {0, 0.05f}, {12.4f, 0.4f});
+  Theme::SetProp(counter, Theme::Prop::Tile, wood);
+  counter->raycastTarget = false;
+  auto* roof = Kit::Image("Roof", stallRect, {0, 3.4f}, {9.8f, 0.8f});
+  Theme::SetProp(roof, Theme::Prop::Tile, {0.9f, 0.35f, 0.3f, 1});
+  roof->raycastTarget = false;
+  for (int stripe = 0; stripe < 5; ++stripe) {
+    auto* band = Kit::Image("Stripe", roof->transform(), {-3.92f + 1.96f * stripe, 0}, {0.98f, 0.7f});
+    Theme::SetProp(band, Theme::Prop::Tile, {1, 0.96f, 0.9f, 1});
+    band->raycastTarget = false;
+  }
+  auto* stall = stallRect->gameObject()->AddComponent<Stall>();
+  stall->cartStartPosition = Kit::Rect("CartStart", stallRect, {-6, -2.6f}, {0.1f, 0.1f});
+  stall->cartCenterPosition = Kit::Rect("CartCenter", stallRect, {0, -2.6f}, {0.1f, 0.1f});
+  for (int d = 0; d < 2; ++d) {
+    auto* drawerRect =
+        Kit::Rect("Drawer_" + std::to_string(d), stallRect, {d == 0 ? -3.2f : 3.2f, 1.2f}, {6, 2});
+    for (int p = 0; p < 3; ++p)
+      Kit::Rect("Pos_" + std::to_string(p), drawerRect, {-1.9f + 1.9f * p, 0}, {1.7f, 1.5f});
+    auto* drawer = drawerRect->gameObject()->AddComponent<Drawer>();
+    drawer->pileOfFruits = piles;
+    stall->drawers.emplace_back(drawer);
+  }
+  return stall;
+}
 
-void BuildScene(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* street = GameObject::Create("Street", root);
-  street->SetActive(false);
-  auto* world = Kit::Rect("World", street->transform(), {0, -20}, {1, 1});
-  world->SetLocalScale({kUnit, kUnit, 1});
-
-  auto* templates = GameObject::Create("PileTemplates", root);
-  templates->SetActive(false);
-  std::vector<Engine::Ref<PileOfFruits>> piles;
-  for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE})
-    piles.emplace_back(PileTemplate(kind, templates->transform()));
-
+StallGroup* BuildStalls(Engine::RectTransform* world, const std::vector<Engine::Ref<PileOfFruits>>& piles) {
   auto* stallsRect = Kit::Rect("Stalls", world, {}, {1, 1});
   auto* stalls = stallsRect->gameObject()->AddComponent<StallGroup>();
-  for (int s = 0; s < kStalls; ++s) {
-    // A screen apart, so that only the stall in play is in sight, also on the widest screens.
-    auto* stallRect = Kit::Rect("Stall_" + std::to_string(s), stallsRect, {kStallSpacing * s, 0}, {12, 6});
-    // A market stall: two wooden posts holding a striped awning over a counter.
-    const Engine::Color wood{0.6f, 0.4f, 0.25f, 1};
-    for (float x : {-4.6f, 4.6f}) {
-      auto* post = Kit::Image("Post", stallRect, {x, 1.8f}, {0.35f, 3.2f});
-      Theme::SetProp(post, Theme::Prop::Tile, wood);
-      post->raycastTarget = false;
-    }
-    auto* counter = Kit::Image("Counter", stallRect, {0, 0.05f}, {12.4f, 0.4f});
-    Theme::SetProp(counter, Theme::Prop::Tile, wood);
-    counter->raycastTarget = false;
-    auto* roof = Kit::Image("Roof", stallRect, {0, 3.4f}, {9.8f, 0.8f});
-    Theme::SetProp(roof, Theme::Prop::Tile, {0.9f, 0.35f, 0.3f, 1});
-    roof->raycastTarget = false;
-    for (int stripe = 0; stripe < 5; ++stripe) {
-      auto* band = Kit::Image("Stripe", roof->transform(), {-3.92f + 1.96f * stripe, 0}, {0.98f, 0.7f});
-      Theme::SetProp(band, Theme::Prop::Tile, {1, 0.96f, 0.9f, 1});
-      band->raycastTarget = false;
-    }
-    auto* stall = stallRect->gameObject()->AddComponent<Stall>();
-    stall->cartStartPosition = Kit::Rect("CartStart", stallRect, {-6, -2.6f}, {0.1f, 0.1f});
-    stall->cartCenterPosition = Kit::Rect("CartCenter", stallRect, {0, -2.6f}, {0.1f, 0.1f});
-    for (int d = 0; d < 2; ++d) {
-      auto* drawerRect =
-          Kit::Rect("Drawer_" + std::to_string(d), stallRect, {d == 0 ? -3.2f : 3.2f, 1.2f}, {6, 2});
-      for (int p = 0; p < 3; ++p)
-        Kit::Rect("Pos_" + std::to_string(p), drawerRect, {-1.9f + 1.9f * p, 0}, {1.7f, 1.5f});
-      auto* drawer = drawerRect->gameObject()->AddComponent<Drawer>();
-      drawer->pileOfFruits = piles;
-      stall->drawers.emplace_back(drawer);
-    }
-    stalls->stalls.emplace_back(stall);
-  }
+  for (int s = 0; s < kStalls; ++s) stalls->stalls.emplace_back(BuildStall(s, stallsRect, piles));
   auto* marker = Kit::Image("Affordance", world, {}, {1, 1});
   marker->SetColor({1, 1, 0.4f, 0.6f});
   marker->raycastTarget = false;
@@ -154,6 +144,10 @@ void BuildScene(Engine::Scene) {
   marker->gameObject()->SetActive(false);
   stalls->affordanceObj = marker->gameObject();
 
+  return stalls;
+}
+
+BubbleCounter* BuildBubbleCounter(Engine::Transform* root) {
   auto* bubbleRect = Kit::Image("BubbleCounter", root, {0, 150}, {420, 70});
   bubbleRect->raycastTarget = false;
   auto* bubbles = bubbleRect->gameObject()->AddComponent<BubbleCounter>();
@@ -174,38 +168,47 @@ void BuildScene(Engine::Scene) {
   }
   bubbleRect->transform()->SetLocalScale(Engine::Vector3::zero());
 
+  return bubbles;
+}
+
+Cart* BuildCart(int c, CartGroup* group, Engine::Transform* root) {
+  auto* image = Kit::Image("Cart_" + std::to_string(c), group->transform(), {-20, -2.6f}, {2.6f, 1.6f});
+  Theme::SetProp(image, Theme::Prop::Box, {0.35f, 0.55f, 0.85f, 1});
+  auto* cart = image->gameObject()->AddComponent<Cart>();
+  cart->collider = image;
+  // The fruit drawn in white, for the fruit's colour to tint.
+  auto* picture = Kit::Image("Fruit", image->transform(), {-0.6f, 0.2f}, {0.8f, 0.8f});
+  picture->raycastTarget = false;
+  auto* setter = picture->gameObject()->AddComponent<FruitSpriteSetter>();
+  setter->renderer = picture;
+  for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE})
+    setter->spritesPerFruit.push_back({kind, KindPicture(kind)});
+  cart->fruitSpriteSetter = setter;
+  // A light plate under the number, so that the fruit's colour reads on the cart.
+  auto* plate = Kit::Image("NumberPlate", image->transform(), {0.6f, 0.2f}, {0.9f, 0.9f});
+  plate->raycastTarget = false;
+  Theme::SetProp(plate, Theme::Prop::Card, {0.95f, 0.95f, 0.9f, 1});
+  cart->textMesh = AreaText("Number", image->transform(), root, {0.6f, 0.2f}, 36);
+  cart->throwingDestinationTransform = Kit::Rect("Landing", image->transform(), {0, 0.7f}, {0.1f, 0.1f});
+  cart->animator =
+      Kit::TriggerAnimator(image->gameObject(), "Cart",
+                           {{"StartMove", 0.3f, ""}, {"StopMove", 0.3f, ""}, {"PutOnFruit", 0.3f, ""}});
+  cart->putAllFruitParticle = Kit::Effect("Sparkle", image->transform(), 1);
+  return cart;
+}
+
+CartGroup* BuildCarts(Engine::RectTransform* world, BubbleCounter* bubbles, Engine::Transform* root) {
   auto* group = Kit::Rect("CartGroup", world, {}, {1, 1})->gameObject()->AddComponent<CartGroup>();
   group->destination = Kit::Rect("Parking", world, {30, -2.6f}, {0.1f, 0.1f});
   group->xDistanceBetweenCarts = 3;
   group->bubbleCounter = bubbles;
   group->view = world;
   group->checkoutX = 40;
-  for (int c = 0; c < kStalls; ++c) {
-    auto* image = Kit::Image("Cart_" + std::to_string(c), group->transform(), {-20, -2.6f}, {2.6f, 1.6f});
-    Theme::SetProp(image, Theme::Prop::Box, {0.35f, 0.55f, 0.85f, 1});
-    auto* cart = image->gameObject()->AddComponent<Cart>();
-    cart->collider = image;
-    // The fruit drawn in white, for the fruit's colour to tint.
-    auto* picture = Kit::Image("Fruit", image->transform(), {-0.6f, 0.2f}, {0.8f, 0.8f});
-    picture->raycastTarget = false;
-    auto* setter = picture->gameObject()->AddComponent<FruitSpriteSetter>();
-    setter->renderer = picture;
-    for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE})
-      setter->spritesPerFruit.push_back({kind, KindPicture(kind)});
-    cart->fruitSpriteSetter = setter;
-    // A light plate under the number, so that the fruit's colour reads on the cart.
-    auto* plate = Kit::Image("NumberPlate", image->transform(), {0.6f, 0.2f}, {0.9f, 0.9f});
-    plate->raycastTarget = false;
-    Theme::SetProp(plate, Theme::Prop::Card, {0.95f, 0.95f, 0.9f, 1});
-    cart->textMesh = AreaText("Number", image->transform(), root, {0.6f, 0.2f}, 36);
-    cart->throwingDestinationTransform = Kit::Rect("Landing", image->transform(), {0, 0.7f}, {0.1f, 0.1f});
-    cart->animator =
-        Kit::TriggerAnimator(image->gameObject(), "Cart",
-                             {{"StartMove", 0.3f, ""}, {"StopMove", 0.3f, ""}, {"PutOnFruit", 0.3f, ""}});
-    cart->putAllFruitParticle = Kit::Effect("Sparkle", image->transform(), 1);
-    group->carts.emplace_back(cart);
-  }
+  for (int c = 0; c < kStalls; ++c) group->carts.emplace_back(BuildCart(c, group, root));
+  return group;
+}
 
+PosMachine* BuildPosMachine(Engine::RectTransform* world, Engine::Transform* root) {
   auto* posRect = Kit::Rect("PosMachine", world, {40, 0}, {12, 6});
   auto* pos = posRect->gameObject()->AddComponent<PosMachine>();
   auto* belt = Kit::Image("Belt", posRect, {4, -1}, {0.1f, 0.1f});
@@ -234,10 +237,10 @@ void BuildScene(Engine::Scene) {
       ->AddParameter(PosMachine::beltMoveAnimSpeedMultiplierParamName,
                      Engine::AnimatorControllerParameterType::Float);
 
-  auto* cameraRig = Kit::Rect("MainCameraRig", root, {}, {1, 1});
-  group->cameraAnimator = Kit::TriggerAnimator(cameraRig->gameObject(), "Camera",
-                                               {{CartGroup::cameraMoveToPosTriggerName, 1.5f, ""}});
+  return pos;
+}
 
+ZentriExercise::ZentriCounter* BuildCounter(Engine::Transform* root) {
   auto* counterPanel = Kit::Rect("CounterPanel", root, {380, 200}, {170, 76});
   auto* counterPlate = Kit::Image("Plate", counterPanel, {}, {170, 76});
   counterPlate->raycastTarget = false;
@@ -249,21 +252,46 @@ void BuildScene(Engine::Scene) {
   counter->totalText = Kit::Text("Total", counterPanel, {25, 0}, {70, 56});
   counter->totalText->SetFontSize(40);
 
-  auto* hand = Activities::DragSceneKit::HintHand(root);
+  return counter;
+}
 
-  auto* back = Kit::BackButton(root);
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto stage =
+      Kit::BuildStage<StemCountSortManager>({.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* root = stage.root;
+  auto* street = GameObject::Create("Street", root);
+  street->SetActive(false);
+  auto* world = Kit::Rect("World", street->transform(), {0, -20}, {1, 1});
+  world->SetLocalScale({kUnit, kUnit, 1});
+
+  auto* templates = GameObject::Create("PileTemplates", root);
+  templates->SetActive(false);
+  std::vector<Engine::Ref<PileOfFruits>> piles;
+  for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE})
+    piles.emplace_back(PileTemplate(kind, templates->transform()));
+
+  auto* stalls = BuildStalls(world, piles);
+  auto* bubbles = BuildBubbleCounter(root);
+  auto* group = BuildCarts(world, bubbles, root);
+  auto* pos = BuildPosMachine(world, root);
+  auto* cameraRig = Kit::Rect("MainCameraRig", root, {}, {1, 1});
+  group->cameraAnimator = Kit::TriggerAnimator(cameraRig->gameObject(), "Camera",
+                                               {{CartGroup::cameraMoveToPosTriggerName, 1.5f, ""}});
+
+  auto* counter = BuildCounter(root);
+  auto* hand = Activities::DragSceneKit::HintHand(root);
   street->SetActive(true);
 
-  auto* managerObject = GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<StemCountSortManager>();
+  auto* m = stage.manager;
   m->counter = counter;
   m->cartGroup = group;
   m->stallGroup = stalls;
   m->posMachine = pos;
   m->cursor = hand;
-  m->backButton = back;
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 void RegisterScene() {

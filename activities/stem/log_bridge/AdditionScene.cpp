@@ -1,4 +1,5 @@
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -288,17 +289,18 @@ std::shared_ptr<Engine::Sprite> GlowPicture() {
   });
 }
 
-}  // namespace
-
-void BuildScene(Engine::Scene) {
-  MainCamera();
+// The river under the bridge and two clouds over it.
+void BuildRiver() {
   Picture("Water", nullptr, {0, -2.95f, 5}, RiverPicture(), kBackdropOrder);
   auto cloud = CloudPicture();
   Picture("Cloud", nullptr, {-4.5f, 3.1f, 6}, cloud, kBackdropOrder - 1);
   Picture("Cloud", nullptr, {4.8f, 3.5f, 6}, cloud, kBackdropOrder - 1)
       ->transform()
       ->SetLocalScale({0.8f, 0.8f, 1});
+}
 
+// The two banks and the bridge the logs are laid in, with the log ends' looks.
+AdditionBridge* BuildBridge() {
   auto* bridgeObject = GameObject::Create("AdditionBridge");
   auto* bridge = bridgeObject->AddComponent<AdditionBridge>();
   bridge->left = Side("Left", bridgeObject->transform(), -1);
@@ -309,30 +311,42 @@ void BuildScene(Engine::Scene) {
   bridge->basic = LogEnd(kBark, kWood, kRing, 1);
   bridge->select = LogEnd({0.85f, 0.55f, 0.1f, 1}, {1, 0.88f, 0.35f, 1}, {0.95f, 0.7f, 0.2f, 1}, 1);
 
+  return bridge;
+}
+
+NextLogGlow* BuildNextLogGlow() {
   auto* glow = Picture("NextLogGlow", nullptr, {}, GlowPicture(), kBridgeOrder - 1);
   glow->SetEnabled(false);
   auto* nextLog = glow->gameObject()->AddComponent<NextLogGlow>();
   nextLog->glow = glow;
 
+  return nextLog;
+}
+
+AdditionInstanceCreator* BuildLogCreator() {
   auto* creator = GameObject::Create("LogCreator")->AddComponent<AdditionInstanceCreator>();
   creator->log = SingleLogTemplate();
   creator->logAniController =
       Kit::TriggerController("LogGroup", {{"scale", 0.4f, ""}, {"drag", 0.2f, ""}, {"reset", 0.2f, ""}});
   creator->backImage = Plate();
 
+  return creator;
+}
+
+void BuildKivo() {
   auto* kivo = GameObject::Create("CharacterLoader");
   kivo->transform()->SetPosition({-6, 1.35f, 0});
   auto* loader = kivo->AddComponent<LessonCharacterLoader>();
   loader->characterPrefab = KivoTemplate();
   loader->animatorController = Kit::TriggerController(
       "Kivo", {{"idle", 1, ""}, {"walk", 0.8f, ""}, {"good", 2, ""}, {"good2", 2, ""}, {"wonder", 1.5f, ""}});
+}
 
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
+// The counting panel's labels and the equation at the top of the screen.
+AdditionCountingPanel* BuildCountPanel(Engine::Transform* root) {
   auto* panelRect = Kit::Rect("CountPanel", root, {}, {1000, 500});
   auto* panel = panelRect->gameObject()->AddComponent<AdditionCountingPanel>();
   panel->labels = Kit::Rect("Labels", panelRect, {}, {1000, 500});
-  // The equation at the top of the screen.
   auto* adding = Kit::Text("AddingText", root, {}, {700, 110});
   adding->rectTransform()->SetAnchorMin({0.5f, 1});
   adding->rectTransform()->SetAnchorMax({0.5f, 1});
@@ -343,26 +357,44 @@ void BuildScene(Engine::Scene) {
   adding->transform()->SetParent(panelRect, true);
   panel->addingText = adding;
 
+  return panel;
+}
+
+AdditionTutorial* BuildTutorial(Engine::Transform* root) {
   auto* tuto = Kit::Rect("TutoPanel", root, {}, {1000, 500});
   auto* hand = Kit::HandImage("Hand", tuto, {}, {90, 90});
   hand->gameObject()->SetActive(false);
   auto* tutorial = tuto->gameObject()->AddComponent<AdditionTutorial>();
 
-  auto* back = Kit::BackButton(root);
+  return tutorial;
+}
 
-  auto* managerObject = GameObject::Create("GameManager");
-  managerObject->SetActive(false);
-  auto* line = managerObject->AddComponent<LineDataCollection>();
-  line->SetCanvasRect(canvas->GetComponent<Engine::RectTransform>()->rect());
-  auto* m = managerObject->AddComponent<AdditionGameManager>();
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  MainCamera();
+  BuildRiver();
+  auto* bridge = BuildBridge();
+  auto* nextLog = BuildNextLogGlow();
+  auto* creator = BuildLogCreator();
+  BuildKivo();
+
+  auto stage = Kit::BuildStage<AdditionGameManager, LineDataCollection>(
+      {.manager = "GameManager", .canvasFirst = true, .gauge = false});
+  auto* panel = BuildCountPanel(stage.root);
+  auto* tutorial = BuildTutorial(stage.root);
+
+  auto* line = stage.managerObject->GetComponent<LineDataCollection>();
+  line->SetCanvasRect(stage.canvas->GetComponent<Engine::RectTransform>()->rect());
+  auto* m = stage.manager;
   m->logCreator = creator;
   m->bridge = bridge;
   m->countPanel = panel;
   m->lineData = line;
   m->tuto = tutorial;
-  m->backButton = back;
+  m->backButton = stage.backButton;
   nextLog->game = m;
-  managerObject->SetActive(true);
+  stage.Activate();
 }
 
 void RegisterScene() {

@@ -1,4 +1,5 @@
 #include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,77 +175,93 @@ SceneObject* Scenery(const std::string& name, Engine::Transform* stage,
   return object->AddComponent<SceneObject>();
 }
 
-void Build(Engine::Scene) {
+void RegisterAffordanceAnimator() {
   if (!Engine::Resources::Load<Engine::AnimatorController>("AffordanceAnimator"))
     Engine::Resources::Register("AffordanceAnimator",
                                 Kit::TriggerController("AffordanceAnimator", {{"Affordance", 0.6f, ""},
                                                                               {"AffordanceNone", 0.1f, ""}}));
-  Kit::OrthographicCamera({0, 0, -10}, 5);
+}
 
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("StemSceneManager");
-  managerObject->SetActive(false);
-  auto* m = managerObject->AddComponent<StemSceneManager>();
-  m->labelParent = Kit::Rect("Labels", root, {}, {1000, 500});
+// The hint hand, hidden until a stage shows it.
+Engine::Image* BuildHand(Engine::Transform* root, Engine::Animator*& handAnimator) {
   auto* hand = Kit::HandImage("Hand", root, {}, {80, 80});
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
-  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
 
+  return hand;
+}
+
+// One habitat's stage: its sky, day and props, its ground, the animals' holder and the cover
+// that fades over them.
+SceneStageManager* BuildHabitatStage(int i, const std::shared_ptr<Engine::Sprite>& cover, Engine::Image* hand,
+                                     Engine::Animator* handAnimator) {
+  const Habitat& habitat = kHabitats[i];
+  auto* stageObject = GameObject::Create("Stage_" + std::to_string(i));
+  auto* background = GameObject::Create("Background", stageObject->transform());
+  background->transform()->SetPosition({0, 0, 5});
+  background->transform()->SetLocalScale({500, 250, 1});
+  auto* sky = background->AddComponent<Engine::SpriteRenderer>();
+  sky->sprite = Plain(habitat.sky);
+  sky->sortingOrder = -2;
+  // A day over hills in the stage's colour, wide and high enough for every screen's shape.
+  auto* day = GameObject::Create("Day", stageObject->transform());
+  day->transform()->SetPosition({0, 1, 4.5f});
+  auto* dayRenderer = day->AddComponent<Engine::SpriteRenderer>();
+  dayRenderer->sprite = Theme::DaySceneSprite(Engine::Color(habitat.sky));
+  dayRenderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  dayRenderer->size = {24, 13.5f};
+  dayRenderer->sortingOrder = -2;
+  for (const auto& prop : kProps[i]) {
+    auto* object = GameObject::Create("Prop", stageObject->transform());
+    object->transform()->SetPosition(prop.at);
+    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+    renderer->sprite = Theme::PropSprite(prop.prop, prop.tint);
+    renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+    renderer->size = {prop.size, prop.size};
+    renderer->sortingOrder = -1;
+  }
+  std::vector<Engine::Ref<SceneObject>> scenery{Scenery("Ground", stageObject->transform(),
+                                                        GroundSprite(habitat.ground), {0, -3.75f, 4},
+                                                        {1, 1, 1}, habitat.name)};
+  GameObject::Create("Animals", stageObject->transform());
+  auto* coverObject = GameObject::Create("Cover", stageObject->transform());
+  auto* sheet = GameObject::Create("Sheet", coverObject->transform());
+  sheet->transform()->SetPosition({0, 0, -2});
+  sheet->transform()->SetLocalScale({500, 250, 1});
+  auto* sheetRenderer = sheet->AddComponent<Engine::SpriteRenderer>();
+  sheetRenderer->sprite = cover;
+  // Over the animals while it fades.
+  sheetRenderer->sortingOrder = 1;
+  auto* stage = stageObject->AddComponent<SceneStageManager>();
+  stage->fadeObject = coverObject;
+  stage->objects = std::move(scenery);
+  stage->bgImage = sky;
+  stage->fadebgImage = sheetRenderer;
+  stage->hand = hand->transform();
+  stage->handAnim = handAnimator;
+  return stage;
+}
+
+void Build(Engine::Scene) {
+  RegisterAffordanceAnimator();
+  Kit::OrthographicCamera({0, 0, -10}, 5);
+  auto stage =
+      Kit::BuildStage<StemSceneManager>({.manager = "StemSceneManager", .canvasFirst = true, .gauge = false});
+  auto* root = stage.root;
+  auto* m = stage.manager;
+  m->labelParent = Kit::Rect("Labels", root, {}, {1000, 500});
+  Engine::Animator* handAnimator = nullptr;
+  auto* hand = BuildHand(root, handAnimator);
   auto cover = Plain({255, 255, 255, 255});
   for (int i = 0; i < static_cast<int>(StemSceneManager::SCENE_TYPE::MAX_COUNT); ++i) {
-    const Habitat& habitat = kHabitats[i];
-    auto* stageObject = GameObject::Create("Stage_" + std::to_string(i));
-    auto* background = GameObject::Create("Background", stageObject->transform());
-    background->transform()->SetPosition({0, 0, 5});
-    background->transform()->SetLocalScale({500, 250, 1});
-    auto* sky = background->AddComponent<Engine::SpriteRenderer>();
-    sky->sprite = Plain(habitat.sky);
-    sky->sortingOrder = -2;
-    // A day over hills in the stage's colour, wide and high enough for every screen's shape.
-    auto* day = GameObject::Create("Day", stageObject->transform());
-    day->transform()->SetPosition({0, 1, 4.5f});
-    auto* dayRenderer = day->AddComponent<Engine::SpriteRenderer>();
-    dayRenderer->sprite = Theme::DaySceneSprite(Engine::Color(habitat.sky));
-    dayRenderer->drawMode = Engine::SpriteDrawMode::Sliced;
-    dayRenderer->size = {24, 13.5f};
-    dayRenderer->sortingOrder = -2;
-    for (const auto& prop : kProps[i]) {
-      auto* object = GameObject::Create("Prop", stageObject->transform());
-      object->transform()->SetPosition(prop.at);
-      auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
-      renderer->sprite = Theme::PropSprite(prop.prop, prop.tint);
-      renderer->drawMode = Engine::SpriteDrawMode::Sliced;
-      renderer->size = {prop.size, prop.size};
-      renderer->sortingOrder = -1;
-    }
-    std::vector<Engine::Ref<SceneObject>> scenery{Scenery("Ground", stageObject->transform(),
-                                                          GroundSprite(habitat.ground), {0, -3.75f, 4},
-                                                          {1, 1, 1}, habitat.name)};
-    GameObject::Create("Animals", stageObject->transform());
-    auto* coverObject = GameObject::Create("Cover", stageObject->transform());
-    auto* sheet = GameObject::Create("Sheet", coverObject->transform());
-    sheet->transform()->SetPosition({0, 0, -2});
-    sheet->transform()->SetLocalScale({500, 250, 1});
-    auto* sheetRenderer = sheet->AddComponent<Engine::SpriteRenderer>();
-    sheetRenderer->sprite = cover;
-    // Over the animals while it fades.
-    sheetRenderer->sortingOrder = 1;
-    auto* stage = stageObject->AddComponent<SceneStageManager>();
-    stage->fadeObject = coverObject;
-    stage->objects = std::move(scenery);
-    stage->bgImage = sky;
-    stage->fadebgImage = sheetRenderer;
-    stage->hand = hand->transform();
-    stage->handAnim = handAnimator;
-    m->transArray.push_back(stage);
+    m->transArray.push_back(BuildHabitatStage(i, cover, hand, handAnimator));
     m->trans3dArray.push_back(GameObject::Create("Group_" + std::to_string(i)));
   }
-  m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+  m->backButton = stage.backButton;
+  stage.Activate();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
+#include "activities/common/ActivityStage.h"
 
 #include <memory>
 #include <string>
@@ -41,30 +42,16 @@ void RegisterStickerTemplate(const std::string& bundle) {
       }));
 }
 
-void Build(Engine::Scene) {
-  auto* cameraObject = Kit::OrthographicCamera({0, -1, -30}, 8)->gameObject();
-
-  auto* backgroundObject = GameObject::Create("Background");
-  backgroundObject->transform()->SetPosition({0, 0, 10});
-  backgroundObject->transform()->SetLocalScale({30, 16, 1});
-  auto* space = GameObject::Create("Space3D");
-
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("StickerQuizGameManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
-  auto* m = managerObject->AddComponent<StickerQuizGameManager>();
-  RegisterStickerTemplate(m->BundleName);
-  m->background = backgroundObject->AddComponent<Engine::SpriteRenderer>();
-  m->space3D = space->transform();
-
+void BuildKeywordBox(StickerQuizGameManager* m, Engine::Transform* root) {
   // The sticker box at the bottom, away below the screen until the game starts.
   auto* box = Kit::Rect("KeywordImgBox", root, {0, -420}, {720, 170});
   Theme::SetProp(Kit::Still("BoxBack", box, {}, {720, 170}, {1, 1, 1, 0.9f}), Theme::Prop::Plate,
                  {0.85f, 0.65f, 0.45f, 1});
   m->keywordImgBox = box;
   m->keywordBoxPos = Kit::Rect("KeywordBoxPos", root, {0, -160}, {1, 1});
+}
+
+void BuildNameBox(StickerQuizGameManager* m, Engine::Transform* root) {
   // The name box at the top.
   auto* nameBox = Kit::Rect("KeywordNameBox", root, {0, 420}, {360, 110});
   Theme::SetProp(Kit::Still("NameBack", nameBox, {}, {360, 110}, {1, 0.95f, 0.8f, 1}), Theme::Prop::Plate,
@@ -74,6 +61,9 @@ void Build(Engine::Scene) {
   m->keywordNameText->preserveAspect = true;
   m->keywordNameBox = nameBox;
   m->nameBoxPos = Kit::Rect("NameBoxPos", root, {0, 180}, {1, 1});
+}
+
+void BuildQuestionMark(StickerQuizGameManager* m, Engine::Transform* root) {
   // The question mark over the animal at the middle of the screen.
   auto* mark = Kit::Image("QuestionMark", root, {0, 20}, {200, 200});
   Theme::SetProp(mark, Theme::Prop::Card, {0.55f, 0.45f, 0.9f, 1});
@@ -84,24 +74,54 @@ void Build(Engine::Scene) {
   mark->gameObject()->AddComponent<StickerQuizKeyword>();
   mark->gameObject()->SetActive(false);
   m->questionMark = mark->gameObject();
+}
+
+void BuildTutoHand(StickerQuizGameManager* m, Engine::Transform* root) {
   auto* hand = Kit::Still("TutoHand", root, {}, {90, 90}, Engine::Color::white());
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
   hand->rectTransform()->SetPivot(Theme::kHandPivot);
   hand->gameObject()->SetActive(false);
   m->tutoHand = hand->rectTransform();
+}
+
+// The bursts of the 3D space.
+void BuildEffects(StickerQuizGameManager* m, Engine::Transform* space) {
   for (auto [name, field] : {std::pair{"BombObj", &StickerQuizGameManager::bombObj},
                              std::pair{"HideBombObj", &StickerQuizGameManager::hideBombObj},
                              std::pair{"CompleteObj", &StickerQuizGameManager::completeObj}}) {
-    auto* effect = Kit::Effect(name, space->transform());
+    auto* effect = Kit::Effect(name, space);
     effect->gameObject()->SetActive(false);
     m->*field = effect->gameObject();
   }
-  m->backButton = Kit::BackButton(root);
+}
+
+void Build(Engine::Scene) {
+  auto* cameraObject = Kit::OrthographicCamera({0, -1, -30}, 8)->gameObject();
+
+  auto* backgroundObject = GameObject::Create("Background");
+  backgroundObject->transform()->SetPosition({0, 0, 10});
+  backgroundObject->transform()->SetLocalScale({30, 16, 1});
+  auto* space = GameObject::Create("Space3D");
+
+  auto stage = Kit::BuildStage<StickerQuizGameManager, LineDataCollection>(
+      {.manager = "StickerQuizGameManager", .canvasFirst = true, .gauge = false});
+  auto* root = stage.root;
+  stage.managerObject->GetComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
+  auto* m = stage.manager;
+  RegisterStickerTemplate(m->BundleName);
+  m->background = backgroundObject->AddComponent<Engine::SpriteRenderer>();
+  m->space3D = space->transform();
+  BuildKeywordBox(m, root);
+  BuildNameBox(m, root);
+  BuildQuestionMark(m, root);
+  BuildTutoHand(m, root);
+  BuildEffects(m, space->transform());
+  m->backButton = stage.backButton;
   // The camera finds the quiz and takes the exercise's id when it is made; the quiz's set-up, when
   // it wakes, asks it for its positions.
   cameraObject->AddComponent<StickerQuizCamera>();
-  managerObject->SetActive(true);
+  stage.Activate();
 }
 
 }  // namespace

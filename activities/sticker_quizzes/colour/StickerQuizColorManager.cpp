@@ -49,6 +49,7 @@ void StickerQuizColorManager::Awake() {
   for (auto* part : Engine::FindObjectsOfType<StickerQuizColorExample>(true)) part->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
+  frame_->HandToParts();
   auto& f = *frame_;
   f.canvas = canvas;
   f.settings.bundle = colorSoundName;

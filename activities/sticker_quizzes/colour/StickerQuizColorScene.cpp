@@ -49,11 +49,7 @@ void Slot(int i, Transform* bar) {
   image->gameObject()->AddComponent<StickerQuiz::StickerQuizColorExample>();
 }
 
-void Build(Engine::Scene) {
-  auto [canvas, root, managerObject, m] = StickerQuiz::OpenQuizScene<StickerQuiz::StickerQuizColorManager>(
-      "StickerQuizManager", {0.95f, 0.85f, 0.6f, 1});
-  m->canvas = canvas;
-
+void BuildQuestion(StickerQuiz::StickerQuizColorManager* m, Engine::Transform* root) {
   // The question panel holds only the row's stage: it clears its children when it is created.
   auto* questionRect = Kit::Rect("Question", root, {0, 40}, {760, 300});
   auto* question = questionRect->gameObject()->AddComponent<StickerQuiz::StickerQuizColorQuestion>();
@@ -63,7 +59,10 @@ void Build(Engine::Scene) {
   Kit::TriggerAnimator(text->gameObject(), "QuestText", {{"show", 0.5f, ""}});
   question->questText = text;
   m->question = question;
+}
 
+// The bar of four stickers beside the lesson frame's bottom bar.
+void BuildBottomBar(StickerQuiz::StickerQuizColorManager* m, Engine::Transform* root) {
   auto* barRect = Kit::Rect("BottomBar", root, {0, -180}, {1000, 150});
   auto* tray = Kit::Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
@@ -74,7 +73,11 @@ void Build(Engine::Scene) {
   for (int i = 0; i < 4; ++i) bar->UI_IconList.push_back(barRect->Find("Answer_" + std::to_string(i)));
   bar->startPointForIcon = Kit::Rect("IconStart", barRect, {-900, 0}, {1, 1});
   m->ExampleBar = barRect->gameObject()->AddComponent<StickerQuiz::StickerQuizBottomBar>();
+}
 
+// The colour choice over the whole screen: the row of colour buttons, the colour's name and the
+// button template kept off beside the row.
+void BuildColorSelect(StickerQuiz::StickerQuizColorManager* m, Engine::Transform* root) {
   auto* select = Kit::Plain("ColorSelect", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
   Theme::SetDayScene(select);
   auto* colors = Kit::Rect("Colors", select->transform(), {0, -60}, {900, 160});
@@ -88,7 +91,6 @@ void Build(Engine::Scene) {
   nameText->SetFontSize(56);
   Kit::TriggerAnimator(nameText->gameObject(), "ColorName", {{"show", 0.5f, ""}});
   auto* colourSelect = select->gameObject()->AddComponent<StickerQuiz::StickerQuizColorSelect>();
-  // The colour button template, kept off beside the row.
   auto* button = Kit::Image("ColorButton", select->transform(), {}, {130, 130});
   button->gameObject()->AddComponent<Engine::EventTrigger>();
   Kit::TriggerAnimator(
@@ -98,12 +100,24 @@ void Build(Engine::Scene) {
   colourSelect->imagePrefab = button->gameObject();
   colourSelect->effect = Kit::Effect("SelectEffect", select->transform());
   m->colorSelect = colourSelect;
+}
 
+void BuildTutorialHand(StickerQuiz::StickerQuizColorManager* m, Engine::Transform* root) {
   auto* hand = Kit::Plain("TutorialHand", root, {}, {70, 70}, {1, 1, 1, 0.9f}, false);
   Kit::TriggerAnimator(hand->gameObject(), "Hand",
                        {{"click", 0.5f, ""}, {"show", 0.3f, ""}, {"hide", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
   m->tutorialHand = hand->GetComponent<Engine::Animator>();
+}
+
+void Build(Engine::Scene) {
+  auto [canvas, root, managerObject, m] = StickerQuiz::OpenQuizScene<StickerQuiz::StickerQuizColorManager>(
+      "StickerQuizManager", {0.95f, 0.85f, 0.6f, 1});
+  m->canvas = canvas;
+  BuildQuestion(m, root);
+  BuildBottomBar(m, root);
+  BuildColorSelect(m, root);
+  BuildTutorialHand(m, root);
   m->dragEffect = Kit::Effect("DragEffect", root);
   m->dropEffect = Kit::Effect("DropEffect", root);
   m->countingUI = Kit::Gauge(root);

@@ -22,8 +22,8 @@ void StickerQuizBottomBar::Start() {
   Engine::Ref<StickerQuizBottomBar> self = this;
   idle_ = Activities::IdleWatch::Add(
       gameObject(),
-      [] {
-        auto* f = StickerQuizFrame::Current();
+      [self] {
+        auto* f = self ? self->frame.Get() : nullptr;
         if (f && f->idleWatching) return f->idleWatching();
         return f && f->canTouch && !f->IsFinishedGame();
       },
@@ -44,7 +44,10 @@ void StickerQuizBottomBar::CollectExamples() {
     auto* slot = transform()->GetChild(i);
     if (slot->name().find("Answer") == std::string::npos) continue;
     if (auto* image = slot->Find("image"))
-      if (auto* example = image->GetComponent<StickerQuizExample>()) examples.push_back(example);
+      if (auto* example = image->GetComponent<StickerQuizExample>()) {
+        examples.push_back(example);
+        if (frame) example->frame = frame;
+      }
   }
 }
 
@@ -56,8 +59,8 @@ void StickerQuizBottomBar::ShuffleExample(std::vector<AnswerInfo>& answers) {
 void StickerQuizBottomBar::ShowExamples(std::vector<AnswerInfo> answers) {
   ShuffleExample(answers);
   CollectExamples();
-  auto* frame = StickerQuizFrame::Current();
-  bool full = !frame || frame->settings.showSetsShadowsAndSizes;
+  auto* f = frame.Get();
+  bool full = !f || f->settings.showSetsShadowsAndSizes;
   if (full)
     for (auto& example : examples) example->ShowShadow(true);
   for (size_t j = 0; j < examples.size() && j < answers.size(); ++j) {
@@ -68,13 +71,13 @@ void StickerQuizBottomBar::ShowExamples(std::vector<AnswerInfo> answers) {
       examples[j]->SetSprite();
     }
   }
-  if (full && frame && frame->settings.sizesByStageType) SetExampleSize(frame->currentStageType);
+  if (full && f && f->settings.sizesByStageType) SetExampleSize(f->currentStageType);
 }
 
 void StickerQuizBottomBar::SetExampleSize(StageType type) {
-  auto* frame = StickerQuizFrame::Current();
-  if (!frame) return;
-  float size = type == StageType::Sticker ? frame->settings.stickerSize : frame->settings.letterSize;
+  auto* f = frame.Get();
+  if (!f) return;
+  float size = type == StageType::Sticker ? f->settings.stickerSize : f->settings.letterSize;
   for (auto& example : examples)
     if (example) example->SetImageSize(size, size);
 }
@@ -118,12 +121,12 @@ void StickerQuizBottomBar::StopBlinks() {
 }
 
 void StickerQuizBottomBar::IdleHint() {
-  if (auto* frame = StickerQuizFrame::Current(); frame && frame->onIdle) {
-    frame->onIdle();
+  if (auto* f = frame.Get(); f && f->onIdle) {
+    f->onIdle();
     return;
   }
   CollectExamples();
-  if (auto* frame = StickerQuizFrame::Current()) frame->PlayOnChannel0(frame->alarmSound, false);
+  if (auto* f = frame.Get()) f->PlayOnChannel0(f->alarmSound, false);
   ShowAffordance();
 }
 

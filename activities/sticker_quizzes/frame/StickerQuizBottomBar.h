@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "activities/common/IdleWatch.h"
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 
+class StickerQuizFrame;
+using FrameHost = Activities::PartHost<StickerQuizFrame>;
+
 class StickerQuizExample;
 
 class StickerQuizBottomBar : public Engine::MonoBehaviour {
  public:
+  // The quiz's frame: handed by it.
+  FrameHost frame;
   std::vector<Engine::Ref<StickerQuizExample>> examples;
   float waitTimeForClick = 5;
 

@@ -18,8 +18,7 @@ void StickerQuizDropEvent::OnAnswer() {
 }
 
 void StickerQuizDropEvent::OnPointerClick(Engine::PointerEventData&) {
-  if (auto* frame = StickerQuizFrame::Current(); frame && frame->bottomBar)
-    frame->bottomBar->ResetClickTimer();
+  if (auto* f = frame.Get(); f && f->bottomBar) f->bottomBar->ResetClickTimer();
   if (!OnClickImage) {
     Debug::LogWarning("No click action in image");
     return;

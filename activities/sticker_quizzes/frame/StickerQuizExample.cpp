@@ -18,12 +18,12 @@
 namespace StickerQuiz {
 
 namespace {
-StickerQuizFrame* F() { return StickerQuizFrame::Current(); }
-void ResetTimer() {
-  if (auto* f = F(); f && f->bottomBar) f->bottomBar->ResetClickTimer();
-}
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
+
+void StickerQuizExample::ResetClickTimer() {
+  if (auto* f = frame.Get(); f && f->bottomBar) f->bottomBar->ResetClickTimer();
+}
 
 void StickerQuizExample::Awake() {
   // A copy's references still name the original's parts: taken anew from its own object.
@@ -52,7 +52,7 @@ void StickerQuizExample::Awake() {
   };
 }
 
-bool StickerQuizExample::MayPress() const { return F() && F()->canTouch; }
+bool StickerQuizExample::MayPress() const { return frame && frame.Get()->canTouch; }
 
 void StickerQuizExample::SetAnswer(const AnswerInfo& info) {
   if (info.spriteName.empty()) {
@@ -65,7 +65,7 @@ void StickerQuizExample::SetAnswer(const AnswerInfo& info) {
 }
 
 void StickerQuizExample::SetSprite() {
-  auto* f = F();
+  auto* f = frame.Get();
   if (!f) return;
   std::string path = f->stageName + "/" + answer.spriteName;
   if (!image) image = GetComponent<Engine::Image>();
@@ -88,7 +88,7 @@ void StickerQuizExample::SetImageSize(float width, float height) {
 }
 
 void StickerQuizExample::ShowShadow(bool show) {
-  auto* f = F();
+  auto* f = frame.Get();
   if (!f || !f->settings.shadows || !transform()->parent()) return;
   if (auto* shadow = transform()->parent()->Find("shadow"))
     if (auto* animator = shadow->GetComponent<Engine::Animator>()) animator->SetBool("show", show);
@@ -107,26 +107,26 @@ Engine::Routine StickerQuizExample::BlinkBlank() {
 }
 
 void StickerQuizExample::Tap() {
-  auto* f = F();
+  auto* f = frame.Get();
   if (!isDragging && f && f->settings.tapSpeaks && !StickerQuizFrame::Channel0Playing())
     f->PlayOnChannel0(answer.soundPath, true);
-  ResetTimer();
+  ResetClickTimer();
   isDragging = false;
 }
 
 void StickerQuizExample::BeginDrag() {
-  ResetTimer();
+  ResetClickTimer();
   isReturn = false;
   // Drawn above the other slots while it is carried.
   if (transform()->parent()) transform()->parent()->SetAsLastSibling();
   ShowShadow(false);
-  if (auto* f = F()) f->LineCollector()->StartDataCollection();
+  if (auto* f = frame.Get()) f->LineCollector()->StartDataCollection();
 }
 
 void StickerQuizExample::Follow() {
-  ResetTimer();
+  ResetClickTimer();
   isDragging = true;
-  float scale = F() ? F()->settings.dragScale : 1.5f;
+  float scale = frame ? frame.Get()->settings.dragScale : 1.5f;
   auto s = transform()->localScale();
   if (s.x != scale || s.y != scale) transform()->SetLocalScale({scale, scale, 1});
   OnFollow();
@@ -138,17 +138,17 @@ StickerQuizDropEvent* StickerQuizExample::OnAnswer(const std::vector<Engine::Ray
     auto* blank = hit.gameObject->GetComponent<StickerQuizDropEvent>();
     if (!blank) continue;
     if (IsAnswer()) return blank;
-    if (auto* f = F()) f->PlayWrongSound();
+    if (auto* f = frame.Get()) f->PlayWrongSound();
     return nullptr;
   }
   return nullptr;
 }
 
 void StickerQuizExample::Release(const std::vector<Engine::RaycastResult>& hits) {
-  auto* f = F();
+  auto* f = frame.Get();
   if (!f || !f->canTouch) return;
   f->canTouch = false;
-  ResetTimer();
+  ResetClickTimer();
   raycastResults = hits;
   auto* blank = OnAnswer(hits);
   if (blank) {
@@ -168,7 +168,7 @@ Engine::Routine StickerQuizExample::DropSticker(Engine::Ref<StickerQuizDropEvent
   auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
   Engine::Vector2 ownSize = rect ? rect->sizeDelta() : Engine::Vector2{};
   for (;;) {
-    auto* f = F();
+    auto* f = frame.Get();
     if (!blank || !f) co_return;
     const auto& s = f->settings;
     Engine::Vector2 target =
@@ -196,7 +196,7 @@ Engine::Routine StickerQuizExample::DropSticker(Engine::Ref<StickerQuizDropEvent
 Engine::Routine StickerQuizExample::ReturnPosition() {
   while (isReturn && transform()->localPosition() != Engine::Vector3{}) {
     co_await Engine::EndOfFrame();
-    auto* f = F();
+    auto* f = frame.Get();
     if (!isReturn || !f) break;
     float dt = Engine::Time::deltaTime();
     Engine::Vector3 at = transform()->localPosition();

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace StickerQuiz {
+
+class StickerQuizFrame;
+using FrameHost = Activities::PartHost<StickerQuizFrame>;
 
 class StickerQuizDropEvent;
 
@@ -21,6 +25,8 @@ class StickerQuizExample : public Engine::MonoBehaviour {
   StickerQuizExample(const StickerQuizExample&) = default;
   static constexpr int blinkCount = 2;
 
+  // The quiz's frame: handed by it.
+  FrameHost frame;
   AnswerInfo answer;
   const AnswerInfo& Answer() const { return answer; }
   bool IsAnswer() const { return answer.isAnswer; }
@@ -55,6 +61,8 @@ class StickerQuizExample : public Engine::MonoBehaviour {
 
  private:
   void Follow();
+  // The bar's idle count starts over.
+  void ResetClickTimer();
   Engine::Ref<Activities::DragPiece> piece_;
 };
 

@@ -7,23 +7,16 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace StickerQuiz {
 
-namespace {
-Engine::PerWorld<Engine::Ref<StickerQuizFrame>> current;
-}
-
-StickerQuizFrame* StickerQuizFrame::Current() { return current->Get(); }
-
-void StickerQuizFrame::Awake() { *current = this; }
-
-void StickerQuizFrame::OnDestroy() {
-  if (current->Get() == this) *current = nullptr;
+void StickerQuizFrame::HandToParts() {
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizBottomBar>(true)) part->frame = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizExample>(true)) part->frame = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizDropEvent>(true)) part->frame = this;
 }
 
 int StickerQuizFrame::AddGameCount() {

@@ -2,11 +2,13 @@
 // The state a sticker quiz shares with its bar, examples and blanks, on the manager's object: the
 // games, whether a drag may start and end, the kind of examples shown, the question of the
 // records, the row's sounds, and the settings and hooks by which one quiz differs from another.
-// The quiz's manager makes it first thing and fills it in; the parts reach it as Current().
+// The quiz's manager makes it first thing, fills it in and has it hand itself to the bar, the
+// examples and the blanks (HandToParts).
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/runtime/Math.h"
@@ -49,8 +51,6 @@ struct FrameSettings {
 
 class StickerQuizFrame : public Engine::MonoBehaviour {
  public:
-  static StickerQuizFrame* Current();
-
   FrameSettings settings;
   Engine::Ref<Engine::Canvas> canvas;
   Engine::Ref<Engine::ParticleSystem> effect;
@@ -74,6 +74,8 @@ class StickerQuizFrame : public Engine::MonoBehaviour {
   // A right example has reached its blank; none: the frame's landing (LandInBlank).
   std::function<void(StickerQuizExample&, StickerQuizDropEvent&)> onLanded;
 
+  // Hands itself to the scene's bars, examples and blanks.
+  void HandToParts();
   int AddGameCount();
   bool IsFinishedGame() const { return currentGameCount >= allGameCount; }
   // The drag-path sampler on this object.
@@ -90,13 +92,12 @@ class StickerQuizFrame : public Engine::MonoBehaviour {
   void PlayOnChannel0(const std::string& sound, bool report) const;
   static bool Channel0Playing();
 
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
  private:
   Engine::Routine EffectAt(Engine::Vector3 position);
   Engine::Ref<LineDataCollection> lines_;
 };
+
+// A part's handle on the frame of its quiz.
+using FrameHost = Activities::PartHost<StickerQuizFrame>;
 
 }  // namespace StickerQuiz

@@ -81,6 +81,7 @@ void QuizTimeSoundGameManager::Awake() {
   for (auto* part : Engine::FindObjectsOfType<QuizTimeBottomBar>(true)) part->game = this;
   frame_ = GetComponent<StickerQuiz::StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuiz::StickerQuizFrame>();
+  frame_->HandToParts();
   auto& f = *frame_;
   f.canvas = quizCanvas;
   f.canTouch = false;

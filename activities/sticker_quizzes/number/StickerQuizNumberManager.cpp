@@ -40,6 +40,7 @@ void StickerQuizNumberManager::Awake() {
   for (auto* part : Engine::FindObjectsOfType<StickerQuizNumberExample>(true)) part->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
+  frame_->HandToParts();
   auto& f = *frame_;
   f.canvas = canvas;
   f.LineCollector();

@@ -43,6 +43,7 @@ void StickerQuizPhonicsManager::Awake() {
   for (auto* text : Engine::FindObjectsOfType<StickerQuizPhonicsText>(true)) text->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
+  frame_->HandToParts();
   frame_->canvas = canvas;
   frame_->effect = effect;
   frame_->LineCollector();

@@ -37,7 +37,7 @@ std::string StickerQuizShapeReExample::GetKeywordBySprite() const {
 
 void StickerQuizShapeReExample::Release(const std::vector<Engine::RaycastResult>& hits) {
   auto* m = game.Get();
-  auto* f = StickerQuizFrame::Current();
+  auto* f = frame.Get();
   if (!m || !f || !f->canTouch) return;
   f->canTouch = false;
   ++m->releaseCloses;

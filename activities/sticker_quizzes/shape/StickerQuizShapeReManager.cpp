@@ -50,6 +50,7 @@ void StickerQuizShapeReManager::Awake() {
   for (auto* part : Engine::FindObjectsOfType<StickerQuizShapeReBottomBar>(true)) part->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
+  frame_->HandToParts();
   auto& f = *frame_;
   f.canvas = canvas;
   f.canTouch = false;

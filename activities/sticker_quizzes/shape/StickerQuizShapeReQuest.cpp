@@ -20,10 +20,13 @@ T* Child(Engine::Transform* parent, const char* name) {
   return child ? child->GetComponent<T>() : nullptr;
 }
 
-StickerQuizShapesDropEvent* DropOn(Engine::Component* part) {
+// The quest's drop target on `part`, made when missing and handed the quiz's frame.
+StickerQuizShapesDropEvent* DropOn(Engine::Component* part, StickerQuizShapeReManager* game) {
   if (!part) return nullptr;
   auto* drop = part->GetComponent<StickerQuizShapesDropEvent>();
-  return drop ? drop : part->gameObject()->AddComponent<StickerQuizShapesDropEvent>();
+  if (!drop) drop = part->gameObject()->AddComponent<StickerQuizShapesDropEvent>();
+  if (game && game->Frame()) drop->frame = game->Frame();
+  return drop;
 }
 
 void Show(Engine::Component* part, bool on) {
@@ -51,9 +54,9 @@ void StickerQuizShapeReQuest::CollectObjects() {
   blank = Child<Engine::Image>(transform(), "Blank");
   anim = GetComponent<Engine::Animator>();
   if (!text || !image || !blank) Debug::LogWarning("## Some object is missing pz check ##");
-  blankDropEvent = DropOn(blank.Get());
-  imageDropEvent = DropOn(image.Get());
-  textDropEvent = DropOn(text.Get());
+  blankDropEvent = DropOn(blank.Get(), game.Get());
+  imageDropEvent = DropOn(image.Get(), game.Get());
+  textDropEvent = DropOn(text.Get(), game.Get());
 }
 
 void StickerQuizShapeReQuest::ClearQuest() {
