@@ -1,8 +1,8 @@
 #pragma once
 // What the quiz, record and results panels of talk speaking ask of the game: the rows and the
 // round, the game state and the cleared flag, the sentence the quiz hands the record panel, the
-// pictures and sounds of the exercise, and the answer records. The game hands itself to its
-// panels as it wakes; the quiz hands it on to its conveyor houses.
+// pictures and sounds of the exercise, and the answer records. Each part takes the game from
+// `TalkSpeakingManager::Instance()` when it starts; a conveyor house when it is shown.
 #include <memory>
 #include <string>
 #include <vector>

@@ -63,23 +63,12 @@ void TalkSpeakingManager::Awake() {
   RegisterInstance();
   TakeExercise();
   BindBack();
-  HandHost();
   state_ = GameState::NONE;
   roundIdx_ = 0;
   isCleared_ = IsClear();
   if (!ReadRows()) return;
   CommonExtension::Shuffle(infos_);
   if (countingUI) countingUI->countLimit = static_cast<int>(infos_.size());
-}
-
-void TalkSpeakingManager::HandHost() {
-  if (quizPanel) {
-    quizPanel->host = this;
-    if (quizPanel->conveyor) quizPanel->conveyor->host = this;
-    if (quizPanel->blank) quizPanel->blank->host = this;
-  }
-  if (recordPanel) recordPanel->host = this;
-  if (resultPanel) resultPanel->host = this;
 }
 
 void TalkSpeakingManager::Start() {

@@ -77,8 +77,6 @@ class TalkSpeakingManager : public Activities::ActivityManager<TalkSpeakingManag
   void OnDisable() override;
 
  private:
-  // Each panel, and the quiz's conveyor and blank, take this game as their host.
-  void HandHost();
   bool ReadRows();
   Engine::Routine GameFlow();
 

@@ -4,6 +4,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/Feedback.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingText.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -69,6 +70,11 @@ void TalkSpeakingConveyorHouse::Awake() {
   piece_->ableTouch = false;
 }
 
+void TalkSpeakingConveyorHouse::OnEnable() {
+  if (!host) host = TalkSpeakingManager::Instance();
+  quiz = Engine::FindObjectOfType<TalkSpeakingQuiz>(true);
+}
+
 void TalkSpeakingConveyorHouse::Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
                                            const std::string& keyword, bool isAnswer, int slot,
                                            std::shared_ptr<Engine::Sprite> housePicture) {
@@ -88,7 +94,7 @@ void TalkSpeakingConveyorHouse::SetEnableTouch(bool on) {
 bool TalkSpeakingConveyorHouse::AbleTouch() const { return piece_ && piece_->ableTouch; }
 
 void TalkSpeakingConveyorHouse::OnPress() {
-  auto* m = quiz ? quiz->host.Get() : nullptr;
+  auto* m = host.Get();
   if (!m || !quiz) return;
   m->SetIsCleared(true);
   m->PlayKeywordSound(Keyword);
@@ -96,12 +102,12 @@ void TalkSpeakingConveyorHouse::OnPress() {
 }
 
 void TalkSpeakingConveyorHouse::OnBeginDrag() {
-  if (auto* m = quiz ? quiz->host.Get() : nullptr) m->SetIsCleared(true);
+  if (auto* m = host.Get()) m->SetIsCleared(true);
   if (quiz) quiz->isMoving_ = true;
 }
 
 void TalkSpeakingConveyorHouse::OnDrop(Engine::GameObject* target) {
-  auto* m = quiz ? quiz->host.Get() : nullptr;
+  auto* m = host.Get();
   if (!m || !quiz) return;
   m->SetIsCleared(true);
   SetEnableTouch(false);
@@ -128,7 +134,7 @@ void TalkSpeakingConveyorHouse::OnDrop(Engine::GameObject* target) {
 }
 
 Engine::Routine TalkSpeakingConveyorHouse::Move(bool correct, Engine::Ref<TalkSpeakingBlankHouse> blank) {
-  auto* m = quiz->host.Get();
+  auto* m = host.Get();
   m->TalkSpeakingDataCollection_Quiz(quiz->CurrentIndex(), m->Current().Keyword,
                                      quiz->GetCurrentHouses(Index), Keyword, correct);
   auto* t = transform();
@@ -164,7 +170,7 @@ Engine::Routine TalkSpeakingConveyorHouse::Move(bool correct, Engine::Ref<TalkSp
 }
 
 Engine::Routine TalkSpeakingConveyorHouse::WrongFlow() {
-  auto* m = quiz->host.Get();
+  auto* m = host.Get();
   co_await m->PlayAndWaitOn(m->Current().SoundWrong, SoundIndex::SFX);
   Activities::ActivityBase::ReportAudio(quiz->affordanceText_);
   co_await m->PlayAndWaitOn(quiz->affordanceAudio_, SoundIndex::NARRATION);
@@ -180,6 +186,8 @@ void TalkSpeakingQuiz::SetAniTrigger(const std::string& name) { Activities::Trig
 // ---- the conveyor ----
 
 void TalkSpeakingConveyor::Awake() { TakeHouses(); }
+
+void TalkSpeakingConveyor::Start() { host = TalkSpeakingManager::Instance(); }
 
 void TalkSpeakingConveyor::TakeHouses() {
   auto take = [](const Engine::Ref<Engine::GameObject>& column) {
@@ -206,7 +214,6 @@ Engine::Routine TalkSpeakingConveyor::SetKeyword(int distractor) {
   int round = m->RoundIdx();
   const Row& current = m->Current();
   const Row& other = m->Infos()[static_cast<size_t>(distractor)];
-  auto* quiz = Engine::FindObjectOfType<TalkSpeakingQuiz>(true);
   for (int slot : {1, 0}) {
     auto at = [slot](const std::vector<Engine::Ref<TalkSpeakingConveyorHouse>>& houses) {
       return static_cast<size_t>(slot) < houses.size() ? houses[static_cast<size_t>(slot)].Get() : nullptr;
@@ -221,7 +228,6 @@ Engine::Routine TalkSpeakingConveyor::SetKeyword(int distractor) {
                             OfRound(houseBottomSprite, round));
       else
         pair[k]->Initialize(&row.Keyword, nullptr, row.Keyword, k == 0, 0, OfRound(houseTopSprite, round));
-      pair[k]->quiz = quiz;
     }
   }
 }
@@ -242,6 +248,8 @@ void TalkSpeakingConveyor::SetActiveHouse(bool enable, int slot) {
 // ---- the blank ----
 
 void TalkSpeakingBlank::Awake() { TakeParts(); }
+
+void TalkSpeakingBlank::Start() { host = TalkSpeakingManager::Instance(); }
 
 void TalkSpeakingBlank::TakeParts() {
   blankHouses.clear();
@@ -287,6 +295,8 @@ void TalkSpeakingBlank::PlayCorrectFX(int slot) {
 }
 
 // ---- the panel ----
+
+void TalkSpeakingQuiz::Start() { host = TalkSpeakingManager::Instance(); }
 
 void TalkSpeakingQuiz::SetEnableTouch(bool on) {
   if (conveyor) conveyor->SetEnableTouch(on);

@@ -40,12 +40,14 @@ class TalkSpeakingBlankHouse : public Engine::MonoBehaviour {
   Engine::GameObject* Content() const;
 };
 
-// A draggable house of the conveyor.
+// A draggable house of the conveyor. When shown it takes the game (unless it holds it already)
+// and finds the scene's quiz: a house first shown before the game woke holds none until then.
 class TalkSpeakingConveyorHouse : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> keywordImage;
   Engine::Ref<Engine::Text> keywordText;
   Engine::Ref<Engine::Image> houseImage;
+  Host host;
   Engine::Ref<TalkSpeakingQuiz> quiz;
   std::string Keyword;
   bool IsAnswer = false;
@@ -61,6 +63,7 @@ class TalkSpeakingConveyorHouse : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void OnPress();
@@ -82,6 +85,7 @@ class TalkSpeakingConveyor : public Engine::MonoBehaviour {
   // Set in the scene: the columns, and per round the word houses' and picture houses' pictures.
   Engine::Ref<Engine::GameObject> conveyorLeft, conveyorRight;
   Sprites houseTopSprite, houseBottomSprite;
+  // Taken when it starts.
   Host host;
   // The houses under each column in hierarchy order: element s is the house of slot s.
   std::vector<Engine::Ref<TalkSpeakingConveyorHouse>> leftHouses, rightHouses;
@@ -99,6 +103,7 @@ class TalkSpeakingConveyor : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void TakeHouses();
@@ -108,6 +113,7 @@ class TalkSpeakingConveyor : public Engine::MonoBehaviour {
 class TalkSpeakingBlank : public Engine::MonoBehaviour {
  public:
   Sprites houseTopSprite, houseBottomSprite;
+  // Taken when it starts.
   Host host;
   // The blank houses under it in hierarchy order, and the particle systems of its direct children
   // that have one, in child order (one per slot).
@@ -123,6 +129,7 @@ class TalkSpeakingBlank : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void TakeParts();
@@ -148,7 +155,7 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
   // Set in the scene: the big house's roof per round.
   Sprites bighouseSprites;
   Engine::Ref<Engine::Image> bighouseTopImage;
-  // Handed by the game; the conveyor houses reach the game through it.
+  // Taken when it starts.
   Host host;
 
   Engine::Routine InitializeQuiz();
@@ -168,6 +175,7 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
   int DistractorIndex() const { return distractor_; }
 
  protected:
+  void Start() override;
   void Update() override;
   void OnDisable() override;
 

@@ -4,6 +4,7 @@
 #include "activities/common/Feedback.h"
 #include "activities/common/recorder/ButtonLock.h"
 #include "activities/common/recorder/RecordScore.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingText.h"
 #include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
@@ -54,6 +55,13 @@ void TalkSpeakingRecord::Awake() {
         if (self) self->OnIdle();
       },
       {.seconds = TutoTimeLimit, .atLimit = true, .pressRestarts = false});
+}
+
+// Shown in the scene, so that it starts with it: the game prepares each round's panel while it is
+// hidden, round 0's included.
+void TalkSpeakingRecord::Start() {
+  host = TalkSpeakingManager::Instance();
+  gameObject()->SetActive(false);
 }
 
 void TalkSpeakingRecord::OnDestroy() { StopAllRoutines(); }

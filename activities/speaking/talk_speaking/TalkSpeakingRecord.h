@@ -41,7 +41,7 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
   // The stamp pictures by grade: try again, good, awesome.
   std::vector<std::shared_ptr<Engine::Sprite>> sprites;
-  // Handed by the game.
+  // Taken when it starts, when the panel also hides itself.
   Host host;
 
   Engine::Routine InitializeRecord();
@@ -68,6 +68,7 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

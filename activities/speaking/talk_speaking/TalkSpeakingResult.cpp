@@ -1,6 +1,7 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
 
 #include "activities/common/Feedback.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingText.h"
 #include "platform/scene/Routine.h"
 
@@ -19,6 +20,12 @@ std::string TalkSpeakingResultHouse::GetKeyword() const {
   for (auto& c : out)
     if (c == '\n') c = ' ';
   return out;
+}
+
+// Shown in the scene, so that it starts with it: the game fills it, still hidden, before round 0.
+void TalkSpeakingResult::Start() {
+  host = TalkSpeakingManager::Instance();
+  gameObject()->SetActive(false);
 }
 
 Engine::Routine TalkSpeakingResult::Initialize() {

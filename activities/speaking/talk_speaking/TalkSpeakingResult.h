@@ -26,12 +26,15 @@ class TalkSpeakingResult : public Engine::MonoBehaviour {
  public:
   std::vector<Engine::Ref<TalkSpeakingResultHouse>> resultHouse;
   Engine::Ref<Engine::Animator> animator;
-  // Handed by the game.
+  // Taken when it starts, when the panel also hides itself.
   Host host;
 
   // Fills a house per row of the manager's rows; ends a frame later.
   Engine::Routine Initialize();
   void SetAniTrigger(const std::string& name);
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace TalkSpeaking

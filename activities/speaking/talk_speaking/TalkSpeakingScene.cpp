@@ -101,7 +101,7 @@ Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
   return hand->gameObject();
 }
 
-// The results panel: a house per round, hidden until the last round ends.
+// The results panel: a house per round, hidden from its start until the last round ends.
 TalkSpeakingResult* BuildResultPanel(Engine::Transform* root, TalkSpeakingManager* m) {
   auto* resultRect = Kit::Rect("ResultPanel", root, {}, {1000, 500});
   auto* result = resultRect->gameObject()->AddComponent<TalkSpeakingResult>();
@@ -116,7 +116,6 @@ TalkSpeakingResult* BuildResultPanel(Engine::Transform* root, TalkSpeakingManage
     result->resultHouse.push_back(house);
   }
   m->resultFX.push_back(Kit::Effect("ResultFX", resultRect, 3));
-  resultRect->gameObject()->SetActive(false);
   return result;
 }
 
@@ -229,10 +228,10 @@ Engine::Button* RecordPanelButton(const char* name, Engine::Transform* recordRec
   return button;
 }
 
-// The record panel: the sentence, the record, play, next and done buttons, the stamp and the hand.
+// The record panel, hidden from its start: the sentence, the record, play, next and done buttons,
+// the stamp and the hand.
 TalkSpeakingRecord* BuildRecordPanel(Engine::Transform* root) {
   auto* recordRect = Kit::Rect("RecordPanel", root, {}, {1000, 500});
-  recordRect->gameObject()->SetActive(false);
   auto* record = recordRect->gameObject()->AddComponent<TalkSpeakingRecord>();
   record->animator = Kit::TriggerAnimator(recordRect->gameObject(), "RecordPanel", {{"RecordEnd", 0.5f, ""}});
   BuildSentence(recordRect, record);

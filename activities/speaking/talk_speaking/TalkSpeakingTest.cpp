@@ -388,6 +388,30 @@ TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
   EXPECT_TRUE(m->IsCleared()) << "a touch makes later prompts affordances";
 }
 
+// The conveyor's houses were first shown as the scene was built, before the game woke; the word
+// houses are shown again only at the word step. Pressed then, the distractor's house reaches the
+// game: it says its own keyword (said nowhere else in the round) and counts as a touch.
+TEST_F(TalkSpeakingTest, AHouseShownAfterTheGameWokeReachesIt) {
+  UseSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* quiz = m->quizPanel.Get();
+  auto* distractor = House(m, 0, false);
+  EXPECT_FALSE(distractor->gameObject()->activeSelf()) << "hidden in the picture step";
+  DropOn(House(m, 1, true), quiz->blank->blankHouses[1].Get());
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([&] { return m->State() == GameState::QUIZ && quiz->CurrentIndex() == 2; }));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return distractor->AbleTouch(); }));
+  ASSERT_EQ(distractor->quiz.Get(), quiz);
+  const std::string said = TalkSpeakingText::Spaced(distractor->Keyword);
+  ASSERT_NE(said, m->GetCurrentKeyword());
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), said), 0);
+  m->SetIsCleared(false);
+  ActivityTest::Tap(ActivityTest::At(distractor->gameObject()));
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), said), 1);
+  EXPECT_TRUE(m->IsCleared());
+}
+
 // The child leaves the page while the recording streams, at a different moment each time.
 TEST_F(TalkSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
   UseSocket();
