@@ -1,9 +1,9 @@
 #pragma once
 // The current play: play mode, the exercise being played and recorded, the lesson and its page
-// state, the tutorial switch, the reward, the review detour and the town curriculum. Written by
-// the root object and the lesson flow; per world, main thread only.
+// state, the tutorial switch, the reward, the review detour and the town curriculum. Read by every
+// layer; written only by the lesson's session (lessons/state/LessonSession.h), whose mirror it is.
+// Per world, main thread only.
 //
-//   PlayState::playMode.Get() = PlayMode::Learn;
 //   if (*PlayState::isAdaptive) ...
 #include <array>
 #include <functional>
