@@ -16,6 +16,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/collection/HandedLaunch.h"
 
 using Lessons::ExerciseLaunch;
 using Lessons::ExerciseTutorial;
@@ -36,6 +37,8 @@ bool ActivityBase::IsClear() const {
 void ActivityBase::TakeExercise() {
   launch_ = ExerciseLaunch::Take();
   exerciseID = launch_.row();
+  // This visit's records carry the exercise handed here, whatever the play state holds later.
+  HandedLaunch::Hand(launch_.exercise, this);
 }
 
 void ActivityBase::TakeOwnExercise(int exerciseType) {
@@ -44,6 +47,7 @@ void ActivityBase::TakeOwnExercise(int exerciseType) {
   // one played before.
   ExerciseLaunch::SetCurrent(own);
   launch_ = ExerciseLaunch::Own(own);
+  HandedLaunch::Hand(launch_.exercise, this);
 }
 
 void ActivityBase::SetUpAlone(int exerciseType, bool tableLoaded) {

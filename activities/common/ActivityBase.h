@@ -99,7 +99,8 @@ class ActivityBase : public Engine::MonoBehaviour, public virtual SoundPort {
       : soundFolder_(std::move(soundFolder)), activityName_(std::move(activityName)) {}
   ActivityBase(const ActivityBase&) = default;
 
-  // Takes the launch handed over; exerciseID := its row key.
+  // Takes the launch handed over; exerciseID := its row key. The records of its visit are stamped
+  // with that exercise while this activity lives.
   void TakeExercise();
   // Started on its own: plays its own exercise of `exerciseType` at row exerciseID.
   void TakeOwnExercise(int exerciseType);

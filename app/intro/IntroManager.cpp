@@ -23,6 +23,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/Format.h"
@@ -335,7 +336,7 @@ Engine::Routine IntroManager::OfflineIntro() {
   co_await Engine::WaitUntil([&loaded] { return loaded; });
   SetBar(1);
   *initial_execution = false;
-  *PlayState::playMode = PlayMode::None;
+  Lessons::LessonSession::BeginPlay(PlayMode::None);
   if (auto* app = AppManager::Instance()) app->GoToSceneByMode(PlayMode::None);
 }
 
@@ -355,7 +356,7 @@ void IntroManager::GoToNextScene(std::function<void()>) {
   auto* app = AppManager::Instance();
   if (!app) return;
   if (app->schemeManager) app->schemeManager->SetIdentificationInfos();
-  *PlayState::playMode = PlayMode::None;
+  Lessons::LessonSession::BeginPlay(PlayMode::None);
   if (CommonGlobalStateData::accessToken().empty()) {
     app->NextSceneChange(SceneLevel::ProductIntroductionScene);
     return;

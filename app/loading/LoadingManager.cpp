@@ -17,6 +17,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
@@ -259,7 +260,7 @@ void LoadingManager::Finish(const std::string& item) {
   if (auto action = *onFinishedAction) action();
   if (auto action = *onFinishedQueueAction) action(item);
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(*nextSceneLevel);
-  *PlayState::startExeciseTime = Engine::Time::time();
+  Lessons::LessonSession::StartExerciseClock();
   CommonDataCollectionManager::UnitOpen();
 }
 

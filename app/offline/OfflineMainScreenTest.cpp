@@ -8,13 +8,13 @@
 #include "app/offline/OfflineMainScreen.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
 #include "content/offline/OfflineMainManager.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -57,7 +57,7 @@ TEST_F(OfflineMainScreenTest, TheSceneCarriesTheOfflineManagers) {
 TEST_F(OfflineMainScreenTest, TheOfflineHomeCarriesTheNavigationBarWhoseRewardsReopen) {
   Engine::Screen::SetResolution(1920, 1080);
   Lessons::AllRewardsPopupManager::RegisterScene();
-  *PlayState::isRewardsPopup = true;
+  Lessons::LessonSession::SetRewardsPopupOpen(true);
   Engine::SceneManager::LoadScene(OfflineMainScreen::kName);
   StepFrames(6);
   auto* bar = Engine::GameObject::Find("OfflineMainCanvas/NavigationBar");

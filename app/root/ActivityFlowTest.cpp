@@ -19,6 +19,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
@@ -64,17 +65,17 @@ class ActivityFlowTest : public AppTest {
     auto store = std::make_unique<MemoryDataController>();
     progress = store.get();
     App()->SetDataController(std::move(store));
-    *PlayState::tryMeLesson = "vaz_rhyme_lesson_01";
+    Lessons::LessonSession::KeepTryMeLesson("vaz_rhyme_lesson_01");
   }
   void TearDown() override {
     IChildProfile::Install(nullptr);
     AppTest::TearDown();
   }
   static void Finished(const std::string& lesson, const std::string& page) {
-    *PlayState::vaz_lesson_mid = lesson;
+    Lessons::LessonSession::ChooseLesson(lesson);
     ExerciseInfo info;
     info.strContentID = page;
-    *PlayState::exerciseInfo = info;
+    Lessons::LessonSession::SetCurrentExercise(info);
   }
   static std::vector<std::string>& Opened() { return App()->Learning()->openedExercises; }
 
@@ -119,8 +120,8 @@ TEST_F(ActivityFlowTest, CurriculumClearedByThisActivityReturnsToTheMap) {
     const char* scene;
   };
   for (auto [mode, scene] : {Case{PlayMode::Learn, "MainScene"}, Case{PlayMode::Play, "TownIntro"}}) {
-    *PlayState::playMode = mode;
-    *PlayState::currentLessonState = LessonState::MOREPAGE;
+    Lessons::LessonSession::BeginPlay(mode);
+    Lessons::LessonSession::ShowLessonPages();
     Finished("vaz_rhyme_lesson_02", "r2_p1");
     App()->GoToNextActivity();
     ASSERT_TRUE(WaitForScene(scene)) << scene;
@@ -219,10 +220,10 @@ TEST_F(ActivityFlowTest, ClearExerciseMarksThePageInTheProgressStore) {
 
 TEST_F(ActivityFlowTest, RewardPopupOpensForANewRewardOnly) {
   std::vector<bool> heard;
-  *PlayState::rewardMid = -1;
+  Lessons::LessonSession::SetReward(-1);
   App()->ShowRewardPopup([&](bool see) { heard.push_back(see); });
   EXPECT_EQ(heard, std::vector<bool>{false});
-  *PlayState::rewardMid = 3;
+  Lessons::LessonSession::SetReward(3);
   App()->ShowRewardPopup([&](bool see) { heard.push_back(see); });
   ASSERT_TRUE(StepUntil([] { return RewardPopupScene::IsShowing(); }));
   EXPECT_EQ(*RewardPopupScene::titleName, "Stories - Season 1: Ep. 2");

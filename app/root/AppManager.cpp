@@ -41,6 +41,7 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/progress/WebDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
@@ -210,13 +211,14 @@ void AppManager::Start() {
   *ProfileManager::OnSkipPlacementTestScene = [self] {
     if (self) self->GoToSkipPlacementTest();
   };
-  *PlayState::OnCallTutorialAble = [] {
+  Lessons::LessonSession::InstallTutorialCheck([] {
     auto* app = AppManager::Instance();
     const LessonDataInfo* record = app && app->DataController()
                                        ? app->DataController()->GetDataInfo(*PlayState::vaz_lesson_mid)
                                        : nullptr;
-    *PlayState::isTutorial = !record || !record->IsClearExercise(PlayState::exerciseInfo->strContentID);
-  };
+    Lessons::LessonSession::SetTutorial(!record ||
+                                        !record->IsClearExercise(PlayState::exerciseInfo->strContentID));
+  });
   AssetBundleManager::AssetbundleCapacityManager::Instance().Load();
   AssetBundleManager::AssetbundleDownloadQueue::Instance().AllStopDownload();
   CommonAppManager::Start();
@@ -337,7 +339,7 @@ AutoFade* AppManager::FadeAnimator() {
 
 void AppManager::GoToSceneByMode(PlayMode mode) {
   Debug::Log("########## GoToSceneByMode : " + Engine::EnumName(mode));
-  *PlayState::playMode = mode;
+  Lessons::LessonSession::BeginPlay(mode);
   auto self = Engine::Ref<AppManager>(this);
   auto dropModeChoice = [self] {
     if (self) self->RemoveSceneInList(SceneLevel::ModeSelectScene);
@@ -383,8 +385,7 @@ void AppManager::ClearExercise(std::function<void()> onComplete) {
 
 void AppManager::ReturnToMap() {
   if (*PlayState::playMode == PlayMode::Learn) {
-    *PlayState::vaz_lesson_mid = *PlayState::tryMeLesson;
-    *PlayState::currentLessonState = LessonState::MORELESSON;
+    Lessons::LessonSession::ReturnToTryMeLesson();
     NextSceneChange(SceneLevel::MainScene);
   } else {
     NextSceneChange(SceneLevel::TownIntro);
@@ -394,17 +395,17 @@ void AppManager::ReturnToMap() {
 void AppManager::GoToNextActivity() {
   std::string exerciseMid = PlayState::exerciseInfo->strContentID;
   Debug::Log("############## exerciseMid : " + exerciseMid);
+  std::optional<std::string> detourLesson;
   if (!PlayState::beforeExerciseMid->empty()) {
     exerciseMid = *PlayState::beforeExerciseMid;
     if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
       for (const auto& [id, page] : *pages)
         if (page.VazLessonPageMid == exerciseMid) {
-          *PlayState::vaz_lesson_mid = page.VazLessonMid.value_or("");
+          detourLesson = page.VazLessonMid.value_or("");
           break;
         }
-    PlayState::beforeExerciseMid->clear();
   }
-  *PlayState::isAdaptive = false;
+  Lessons::LessonSession::EndReviewDetour(detourLesson);
   auto* learning = Learning();
   if (learning) learning->isPlayExercise = true;
   RemoveSceneInList(currentScene);
@@ -441,7 +442,7 @@ void AppManager::GoToNextActivity() {
       for (const auto& [pageId, page] : *pages) {
         if (page.VazLessonMid.value_or("") != lesson.VazLessonMid || page.ContentOpen != 1) continue;
         if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
-        *PlayState::vaz_lesson_mid = lesson.VazLessonMid;
+        Lessons::LessonSession::ChooseLesson(lesson.VazLessonMid);
         Debug::Log(page.LessonLoop.value_or(""));
         Debug::Log(page.VazLessonPageMid);
         if (learning) learning->GoToExercise(page.VazLessonPageMid);
@@ -450,7 +451,7 @@ void AppManager::GoToNextActivity() {
       // A lesson without an open page still to play is passed over.
     }
   }
-  *PlayState::isCurriculumClear = false;
+  Lessons::LessonSession::SetCurriculumClear(false);
   if (learning) learning->IsCurriculumClear();
   ReturnToMap();
 }
@@ -512,8 +513,7 @@ void AppManager::GotoAdaptiveActivity() {
         Debug::Log("###### PlayAdaptive ####");
         self->RemoveSceneInList(self->currentScene);
         learning->isPlayExercise = true;
-        *PlayState::isAdaptive = true;
-        *PlayState::beforeExerciseMid = PlayState::exerciseInfo->strContentID;
+        Lessons::LessonSession::StartReviewDetour();
         learning->GoToExercise(learning->suggestedActivityId);
       } else {
         self->GoToNextActivity();
@@ -556,7 +556,7 @@ void AppManager::LessonClearExercise() {
 }
 
 void AppManager::ClearCurriculum(bool isBack) {
-  *PlayState::isCurriculumClear = false;
+  Lessons::LessonSession::SetCurriculumClear(false);
   if (auto* learning = Learning()) learning->IsCurriculumClear();
   if (*PlayState::playMode == PlayMode::Learn) {
     ReturnToMap();
@@ -605,7 +605,7 @@ void AppManager::ShowRewardPopup(std::function<void(bool)> isSeeReward) {
   RewardPopupScene::ShowRewardPopup(
       *record, "COMMON_POPUP_REWARD", false,
       [isSeeReward] {
-        *PlayState::isRewardsPopup = true;
+        Lessons::LessonSession::SetRewardsPopupOpen(true);
         if (isSeeReward) isSeeReward(true);
       },
       [isSeeReward] {
@@ -710,7 +710,8 @@ void AppManager::PassActivityCheatOnce() {
       learning ? learning->GetCurrentActivity(static_cast<CurriculumType>(*PlayState::TownCurriculumIndex))
                : std::string();
   Debug::LogFormat("{0} will be clear", activity);
-  if (const auto* page = OpenPage(activity)) *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
+  if (const auto* page = OpenPage(activity))
+    Lessons::LessonSession::ChooseLesson(page->VazLessonMid.value_or(""));
   ExerciseInfo info(0, 0, 0, 0);
   info.strContentID = activity;
   ExerciseLaunch::Open(info);

@@ -20,6 +20,7 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
@@ -205,7 +206,7 @@ TEST_F(StartUpTest, DebugAidsComeOnlyWhenAskedFor) {
 TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
-  *PlayState::tryMeLesson = "vaz_rhyme_lesson_01";
+  Lessons::LessonSession::KeepTryMeLesson("vaz_rhyme_lesson_01");
   auto* first = App();
   int loaders = static_cast<int>(Engine::FindObjectsOfType<MasterDataLoader>(true).size());
   first->ReStartApplication();

@@ -16,6 +16,7 @@
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/map/NavigationBar.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -93,7 +94,7 @@ bool TownCurriculumManager::IsAvailableTownIndex(int index) {
 
 void TownCurriculumManager::SetNextCurriculumIndex(bool addIndex) {
   int next = *PlayState::TownCurriculumIndex + (addIndex ? 1 : -1);
-  if (IsAvailableTownIndex(next)) *PlayState::TownCurriculumIndex = next;
+  if (IsAvailableTownIndex(next)) Lessons::LessonSession::ChooseTownCurriculum(next);
 }
 
 void TownCurriculumManager::Start() {

@@ -15,6 +15,7 @@
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/map/NavigationBar.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Resources.h"
@@ -201,7 +202,7 @@ void TownIntroGameManager::CurriculumAffordance() {
 }
 
 void TownIntroGameManager::GoToCurriculum(int index) {
-  *PlayState::TownCurriculumIndex = index;
+  Lessons::LessonSession::ChooseTownCurriculum(index);
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::TownCurriculum);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -174,7 +175,7 @@ TEST_F(TownTest, PlayButtonStartsTheCurrentActivityUnlessTheTownIsLocked) {
     int town;
     bool locked;
   };
-  *PlayState::TownCurriculumIndex = 2;
+  Lessons::LessonSession::ChooseTownCurriculum(2);
   App()->NextSceneChange(SceneLevel::TownCurriculum);
   ASSERT_TRUE(WaitForScene("TownCurriculum"));
   StepFrames(2);
@@ -210,7 +211,7 @@ TEST_F(TownTest, MapAndTownsPressTheBarsRewardButtonOnlyWhileTheRewardPopupIsDue
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   OpenMap();
   EXPECT_EQ(bar->rewardClicks, 0);
-  *PlayState::isRewardsPopup = true;
+  Lessons::LessonSession::SetRewardsPopupOpen(true);
   App()->NextSceneChange(SceneLevel::ModeSelectScene);
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   OpenMap();
@@ -223,7 +224,7 @@ TEST_F(TownTest, MapAndTownsPressTheBarsRewardButtonOnlyWhileTheRewardPopupIsDue
 
 TEST_F(TownTest, TownSceneWithAnInvalidIndexGoesBack) {
   OpenMap();
-  *PlayState::TownCurriculumIndex = 9;
+  Lessons::LessonSession::ChooseTownCurriculum(9);
   App()->NextSceneChange(SceneLevel::TownCurriculum);
   ASSERT_TRUE(
       StepUntil([] { return InScene("TownIntro") && !InScene("TownCurriculum") && !App()->isSceneChange; }));
@@ -278,11 +279,11 @@ TEST_F(TownTest, TheMapAndTheTownsCarryTheNavigationBar) {
   EXPECT_EQ(profileBar, std::vector<bool>{true});  // the town puts the profile bar over itself
   ASSERT_TRUE(Shown("TownCurriculum/NavigationBar/MenuButton"));
   // Left for an episode from the popup: the town opens it again.
-  *PlayState::isRewardsPopup = true;
+  Lessons::LessonSession::SetRewardsPopupOpen(true);
   App()->NextSceneChange(SceneLevel::TownCurriculum);
   ASSERT_TRUE(WaitForScene("TownCurriculum"));
   ASSERT_TRUE(StepUntil([] { return InScene("AllRewardsPopupScene"); }));
-  *PlayState::isRewardsPopup = true;
+  Lessons::LessonSession::SetRewardsPopupOpen(true);
   OpenMap();
   ASSERT_TRUE(StepUntil([] { return InScene("AllRewardsPopupScene"); }));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appbase/services/PlayOnceSwitch.h"
 #include "appbase/state/PlayState.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
@@ -58,7 +59,7 @@ void MemoryDataController::Put(LessonDataInfo info) {
 void LearningManagerBase::GoToExercise(const std::string& pageId) {
   if (!isPlayExercise) return;
   isPlayExercise = false;
-  *PlayState::isExercisePlayOnce = *PlayState::playMode != PlayMode::Play;
+  if (PlayOnceSwitch::set) PlayOnceSwitch::set(*PlayState::playMode != PlayMode::Play);
   openedExercises.push_back(pageId);
 }
 

@@ -1,23 +1,12 @@
 #include "appbase/state/AppEdition.h"
 
-#include <algorithm>
-
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
-
-bool AppEdition::IsSDCardPermission() {
-  if (Common::EmbeddedChecker::IsEmbeded()) return true;
-  const std::string id = Engine::Application::Identifier();
-  if (id == *CommonGlobalStateData::identification) return true;
-  const auto& apps = *sdCardPermissionApps;
-  return std::find(apps.begin(), apps.end(), id) != apps.end();
-}
 
 void AppEdition::SetHoplarkSettingsSource(std::function<std::optional<HoplarkSettings>()> source) {
   *hoplarkSettings = std::move(source);

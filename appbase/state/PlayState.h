@@ -1,52 +1,5 @@
 #pragma once
-// The current play: play mode, the exercise being played and recorded, the lesson and its page
-// state, the tutorial switch, the reward, the review detour and the town curriculum. Written by
-// the root object and the lesson flow; per world, main thread only.
-//
-//   PlayState::playMode.Get() = PlayMode::Learn;
-//   if (*PlayState::isAdaptive) ...
-#include <array>
-#include <functional>
-#include <string>
+// The former name of the current play's state, until every user says GlobalStateData.
+#include "appbase/state/GlobalStateData.h"
 
-#include "appbase/scenes/SceneLevel.h"
-#include "appbase/state/ExerciseInfo.h"
-#include "platform/runtime/Enum.h"
-#include "platform/runtime/PerWorld.h"
-
-VESK_ENUM(PlayMode, int, None = 0, Play = 1, Learn = 2)
-VESK_ENUM(LessonState, int, MOREPAGE = 0, MORELESSON = 1)
-
-class PlayState {
- public:
-  template <class T>
-  using Value = Engine::PerWorld<T>;
-
-  static inline Value<SceneLevel> lastScene{SceneLevel::AppManagerScene};
-  static inline Value<PlayMode> playMode{PlayMode::None};
-  static inline Value<ExerciseInfo> exerciseInfo;
-  static inline Value<std::string> tryMeLesson;
-  static inline Value<std::string> vaz_lesson_mid;
-  static inline Value<int> vaz_lesson_index{0};
-  static inline Value<int> rewardMid{-1};
-  static inline Value<bool> isRewardsPopup{false};
-  static inline Value<bool> isAdaptive{false};
-  static inline Value<std::string> beforeExerciseMid;
-  static inline Value<int> TownCurriculumIndex{0};
-  static inline Value<LessonState> currentLessonState{LessonState::MORELESSON};
-  static inline Value<bool> isExercisePlayOnce{false};
-  static inline Value<bool> isCurriculumClear{false};
-  static inline Value<bool> isTutorial{true};
-  static inline Value<std::function<void()>> OnCallTutorialAble;
-  static inline Value<float> startExeciseTime{0.0f};
-  // The lessons opened last; kept, read by nothing.
-  static inline Value<std::array<std::string, 8>> latestLessonContents;
-
-  // Runs OnCallTutorialAble first when it is set.
-  static bool IsTutorial();
-  // True when the current lesson has no progress record, or the content id is not cleared in it.
-  static bool IsTutorialContentId(const std::string& contentId);
-  // The preference key of a best score: owner (offline profile, or the current profile) and
-  // content (text id, or numeric id); empty with "##### No content ID #####" logged when neither.
-  static std::string BestScoreKey();
-};
+using PlayState = GlobalStateData;

@@ -15,6 +15,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/SceneManager.h"
@@ -244,7 +245,7 @@ void DownloadWholeAssetbundles::GoToOffLineMode() {
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, ICurrentProfile::Id());
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, CommonDataCollectionManager::SessioniD());
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
-  *PlayState::currentLessonState = LessonState::MORELESSON;
+  Lessons::LessonSession::ShowLessonList();
   IAppControl::ReStart();
 }
 

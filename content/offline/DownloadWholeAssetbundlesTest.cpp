@@ -15,6 +15,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
@@ -57,7 +58,7 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     // The legacy session store holds other ids: the switch must not take them.
     FakeSessionStore::Install("legacy-s", "legacy-acc");
     FakeCurrentProfile::Install("p-1");
-    *PlayState::currentLessonState = LessonState::MOREPAGE;
+    Lessons::LessonSession::ShowLessonPages();
     AssetbundleDownloadQueue::Init();
     AssetbundleCapacityManager::Instance().Load();
     for (const char* name : {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a",

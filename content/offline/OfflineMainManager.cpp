@@ -22,6 +22,7 @@
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -178,10 +179,10 @@ void OfflineMainManager::OnDestroy() {
 
 void OfflineMainManager::MianUIUpdate() {
   if (!PlayState::beforeExerciseMid->empty()) {
+    std::optional<std::string> lesson;
     if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*PlayState::beforeExerciseMid))
-      *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
-    PlayState::beforeExerciseMid->clear();
-    *PlayState::isAdaptive = false;
+      lesson = page->VazLessonMid.value_or("");
+    Lessons::LessonSession::EndReviewDetour(lesson);
   }
   SetNaviBar(-1);
   int index = TabOfLesson(*PlayState::vaz_lesson_mid);
@@ -231,7 +232,7 @@ Engine::Routine OfflineMainManager::SetRememberedLessonPosition(int index) {
 void OfflineMainManager::GoToLessonList() {
   Debug::Log("######## GoToLessonList ###########");
   ShowViews(false);
-  *PlayState::currentLessonState = LessonState::MORELESSON;
+  Lessons::LessonSession::ShowLessonList();
 }
 
 void OfflineMainManager::GoToMoreLessonPage(const std::string&, bool) {
@@ -364,7 +365,7 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
     const LessonDataInfo* record = store ? store->GetDataInfo(lessonId) : nullptr;
     if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
     // The progress store files a cleared exercise under the current lesson.
-    *PlayState::vaz_lesson_mid = lessonId;
+    Lessons::LessonSession::ChooseLesson(lessonId);
     ExerciseInfo cleared;
     cleared.strContentID = page.VazLessonPageMid;
     ExerciseLaunch::SetCurrent(cleared);

@@ -13,6 +13,7 @@
 #include "lessons/map/LessonCardFormat.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/VazTables.h"
 #include "platform/assets/FontAsset.h"
@@ -62,7 +63,7 @@ int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& la
       const Page& page = pages[static_cast<std::size_t>(i)];
       Engine::Ref<Lessons::MoreLessonPageExerciseInfo> icon = exerciseIconList[static_cast<std::size_t>(i)];
       if (!icon) continue;
-      *PlayState::vaz_lesson_mid = page.VazLessonMid.value_or("");
+      Lessons::LessonSession::ChooseLesson(page.VazLessonMid.value_or(""));
       std::string colour;
       auto type =
           Engine::EnumParse<ExerciseType>(page.ActivityIdentifier.value_or("")).value_or(ExerciseType::none);
@@ -206,7 +207,7 @@ OfflineMoreLessonPageInfo* OfflineMoreLessonPageManager::MakeLayout(const std::s
 
 void OfflineMoreLessonPageManager::LessonPageInitialization(const Lesson& lesson, bool fromList) {
   lessonInfo = lesson;
-  *PlayState::currentLessonState = LessonState::MOREPAGE;
+  Lessons::LessonSession::ShowLessonPages();
   if (auto* main = OfflineMainManager::Instance()) {
     main->currentPageMid = lesson.VazLessonMid;
     main->GoToMoreLessonPage(lesson.VazLessonMid, fromList);

@@ -16,6 +16,7 @@
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "masterdata/tables/VazTables.h"
 #include "platform/runtime/Log.h"
@@ -224,7 +225,7 @@ TEST_F(OfflineScreensTest, KeywordAndLessonInformationPopups) {
 TEST_F(OfflineScreensTest, DebugButtonsClearTheActivityAndTheLesson) {
   bool logging = Engine::Log::IsEnabled();
   Engine::Log::SetEnabled(true);
-  *PlayState::vaz_lesson_mid = "vaz_zentri_l1";
+  Lessons::LessonSession::ChooseLesson("vaz_zentri_l1");
   auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
   ASSERT_NE(main->debugButtons, nullptr);
   auto press = [main](const char* name) {
@@ -280,8 +281,8 @@ TEST_F(OfflineScreensTest, TabsFollowTheCurriculum) {
 TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   bool logging = Engine::Log::IsEnabled();
   Engine::Log::SetEnabled(false);
-  *PlayState::currentLessonState = LessonState::MOREPAGE;
-  *PlayState::vaz_lesson_mid = "vaz_zentri_l1";
+  Lessons::LessonSession::ShowLessonPages();
+  Lessons::LessonSession::ChooseLesson("vaz_zentri_l1");
   Engine::GameObject::Create("List")->AddComponent<OfflineMoreLessonListManager>();
   Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
   auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
@@ -316,7 +317,7 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
 }
 
 TEST_F(OfflineScreensTest, ALessonCardsStartButtonOpensItsOfflineLessonPage) {
-  *PlayState::currentLessonState = LessonState::MORELESSON;
+  Lessons::LessonSession::ShowLessonList();
   auto* list = Engine::GameObject::Create("List")->AddComponent<OfflineMoreLessonListManager>();
   auto* page = Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
   auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();

@@ -1,5 +1,8 @@
 #include "engine/state/CommonGlobalStateData.h"
 
+#include <algorithm>
+
+#include "engine/state/EmbeddedChecker.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
@@ -62,4 +65,29 @@ bool CommonGlobalStateData::IsPopupScene() {
   for (const auto& name : Engine::SceneManager::LoadedSceneNames())
     if (Engine::Strings::ToLower(name).find("popup") != std::string::npos) return true;
   return false;
+}
+
+bool CommonGlobalStateData::Option_useWifi() {
+  if (!option_useWifi->has_value()) *option_useWifi = false;
+  return **option_useWifi;
+}
+
+bool CommonGlobalStateData::Option_capacity() {
+  return !Common::EmbeddedChecker::IsEmbeded() && *option_capacity;
+}
+bool CommonGlobalStateData::Option_download() {
+  return !Common::EmbeddedChecker::IsEmbeded() && *option_download;
+}
+
+bool CommonGlobalStateData::IsTutorial() {
+  if (auto& hook = *OnCallTutorialAble) hook();
+  return *isTutorial;
+}
+
+bool CommonGlobalStateData::IsSDCardPermission() {
+  if (Common::EmbeddedChecker::IsEmbeded()) return true;
+  const std::string id = Engine::Application::Identifier();
+  if (id == *identification) return true;
+  const auto& apps = *sdCardPermissionApps;
+  return std::find(apps.begin(), apps.end(), id) != apps.end();
 }

@@ -8,6 +8,7 @@
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/MainScene.h"
 #include "lessons/qa/ExerciseQAScene.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/runtime/PerWorld.h"
 #include "web/LauncherProgress.h"
 
@@ -18,11 +19,8 @@ namespace {
 // The launcher answers kept in the play state; the reward list reloaded by the learning manager.
 class PlayStateLauncherProgress : public ILauncherProgress {
  public:
-  void SetTryMeLesson(const std::string& lesson) override {
-    *PlayState::tryMeLesson = lesson;
-    *PlayState::vaz_lesson_mid = lesson;
-  }
-  void SetRewardMid(int reward) override { *PlayState::rewardMid = reward; }
+  void SetTryMeLesson(const std::string& lesson) override { LessonSession::ChooseTryMeLesson(lesson); }
+  void SetRewardMid(int reward) override { LessonSession::SetReward(reward); }
   void GetRewardData(std::function<void()> onDone) override {
     if (auto* learning = LearningManager::Instance()) learning->GetRewardData(std::move(onDone));
   }

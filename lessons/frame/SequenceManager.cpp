@@ -12,6 +12,7 @@
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/runtime/Format.h"
@@ -556,7 +557,7 @@ Engine::Routine SequenceManager::RestartFade() {
     co_await Engine::NextFrame();
   }
   LessonRoot::ReloadCurrentScene();
-  *PlayState::startExeciseTime = Engine::Time::time();
+  LessonSession::StartExerciseClock();
   LearningEvents::UnitOpen();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/frame/FrameTest.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Lessons {
@@ -125,7 +126,7 @@ TEST_F(FrameTest, EmptyOutroListsGoOnToTheEnd) {
 
 TEST_F(FrameTest, PlayOnceRecordsThePageClearedThenGoesBackAfterTheVoiceWithoutButtons) {
   InstallRoot();
-  *PlayState::isExercisePlayOnce = true;
+  LessonSession::SetPlayOnce(true);
   StartActivity();
   StepSeconds(4.0f);
   SequenceManager::S_Outro(std::nullopt, 1);
@@ -151,7 +152,7 @@ TEST_F(FrameTest, LastPageInPlayModeLeavesAndClearsTheLesson) {
 TEST_F(FrameTest, ScoredOutroPicksTheSentenceFromTheStarsAndClearsTheLesson) {
   InstallRoot();
   lastPage = true;
-  *PlayState::exerciseInfo = ExerciseOfPage("page-1", ExerciseType::rhyme_play, 1, 1);
+  LessonSession::SetCurrentExercise(ExerciseOfPage("page-1", ExerciseType::rhyme_play, 1, 1));
   auto* activity = Engine::GameObject::Create("Activity")->AddComponent<TestActivity>();
   activity->outroTexts = {"s1", "s1", "s2", "s2", "s3", "s3"};
   activity->outroSounds = {"outro_a", "outro_a", "outro_a", "outro_a", "outro_b", "outro_b"};
@@ -211,7 +212,7 @@ class FrameExitTest : public FrameTest, public ::testing::WithParamInterface<Exi
 TEST_P(FrameExitTest, EveryWayOutOfAPlayedPageClosesItsVisitOnce) {
   const ExitCase& c = GetParam();
   InstallRoot();
-  *PlayState::isExercisePlayOnce = c.playOnce;
+  LessonSession::SetPlayOnce(c.playOnce);
   lastPage = c.lastPage;
   StartActivity();
   StepSeconds(4.0f);
@@ -256,7 +257,7 @@ TEST_F(FrameTest, RestartFadesAndReloadsTheSceneWithoutIntro) {
 
 TEST_F(FrameTest, CurriculumClearedEndAsksTheRootToCloseTheCurriculum) {
   InstallRoot();
-  *PlayState::isCurriculumClear = true;
+  LessonSession::SetCurriculumClear(true);
   StartActivity();
   StepSeconds(4.0f);
   SequenceManager::S_Outro(std::nullopt, 1);

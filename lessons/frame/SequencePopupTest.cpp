@@ -8,9 +8,10 @@
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/device/Preferences.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Lessons {
@@ -33,7 +34,7 @@ class ScoreTest : public Engine::TestWorld {
  protected:
   ScoreTest() {
     UseProfileStore(true);
-    *PlayState::exerciseInfo = ExerciseOfPage("page-9", ExerciseType::rhyme_play, 1, 1);
+    LessonSession::SetCurrentExercise(ExerciseOfPage("page-9", ExerciseType::rhyme_play, 1, 1));
   }
   Peers::TestInstall install;
 };

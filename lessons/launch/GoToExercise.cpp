@@ -22,6 +22,7 @@
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Random.h"
@@ -243,7 +244,7 @@ void GoToExercise::PlayExercise() {
     // Re-armed after this frame: a second press in the same frame must not launch again.
     if (auto* learning = LearningManagerBase::Current())
       EngineExtension::WaitForNextFrame(learning, [] { AllowNextPress(); });
-    *PlayState::vaz_lesson_mid = vazLessonMid;
+    LessonSession::ChooseLesson(vazLessonMid);
     HandOver();
     return;
   }
@@ -253,7 +254,7 @@ void GoToExercise::PlayExercise() {
       watch->StopwatchReset();
       watch->StopwatchStart("LessonDownloadStart");
     }
-    *PlayState::vaz_lesson_mid = vazLessonMid;
+    LessonSession::ChooseLesson(vazLessonMid);
     GoToBundleDownload(isDownload);
   };
   auto onCancel = [] {

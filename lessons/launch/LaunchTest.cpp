@@ -22,6 +22,7 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Reachability.h"
@@ -247,10 +248,10 @@ TEST_F(LaunchTest, OfflineEveryLaunchPlaysOnceOnlineOnlyThePlayModeGoesOn) {
        {Case{true, PlayMode::Play, true}, Case{true, PlayMode::Learn, true},
         Case{false, PlayMode::Play, false}, Case{false, PlayMode::Learn, true}}) {
     *AppSettings::IsOfflineMode = offline;
-    *PlayState::playMode = mode;
+    LessonSession::BeginPlay(mode);
     auto* manager = Engine::GameObject::Create("Learning")->AddComponent<Lessons::LearningManager>();
     Step();
-    *PlayState::isExercisePlayOnce = !playOnce;
+    LessonSession::SetPlayOnce(!playOnce);
     manager->GoToExercise("a1");
     EXPECT_EQ(*PlayState::isExercisePlayOnce, playOnce) << offline << " " << static_cast<int>(mode);
     Engine::DestroyImmediate(manager->gameObject());

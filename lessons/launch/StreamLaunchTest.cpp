@@ -12,6 +12,7 @@
 #include "lessons/launch/VideoDataStorage.h"
 #include "lessons/state/FakeLearningEventsTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "platform/device/Reachability.h"
 #include "web/MessageServerTest.h"
@@ -76,7 +77,7 @@ TEST_F(StreamLaunchTest, AStreamedSongTakesTheSongRowsVersionAndAnEpisodeItsSubt
 // version; a refused network stores nothing.
 TEST_F(StreamLaunchTest, AStreamedSongStoresItsExerciseOnlyWithTheSignedAddress) {
   const ExerciseInfo before(99, 5, 6, 7);
-  *PlayState::exerciseInfo = before;
+  LessonSession::SetCurrentExercise(before);
   launcher.GoExercise("s1");
   EXPECT_EQ(PlayState::exerciseInfo->contentID, 99);
   ASSERT_TRUE(StepUntil([] { return VideoDataStorage::videoInfo->HasStreamingURL(); }));
@@ -87,7 +88,7 @@ TEST_F(StreamLaunchTest, AStreamedSongStoresItsExerciseOnlyWithTheSignedAddress)
   EXPECT_EQ(stored.exerciseID, 501);
   EXPECT_EQ(stored.masterdataVersion, 3);
 
-  *PlayState::exerciseInfo = before;
+  LessonSession::SetCurrentExercise(before);
   Engine::Reachability::Inject(Engine::NetworkReachability::NotReachable);
   Engine::Reachability::Poll();
   launcher.GoExercise("s1");
@@ -103,7 +104,7 @@ TEST_F(StreamLaunchTest, AnEmptySignedAddressClearsTheDataCollectionAndEndsTheLa
   video.SetOnDataCollection([] {});
   *VideoDataStorage::videoInfo = video;
   const ExerciseInfo before(99, 5, 6, 7);
-  *PlayState::exerciseInfo = before;
+  LessonSession::SetCurrentExercise(before);
   launcher.GoExercise("s1");
   ASSERT_TRUE(StepUntil([] { return !VideoDataStorage::videoInfo->onDataCollection; }));
   EXPECT_FALSE(VideoDataStorage::videoInfo->HasStreamingURL());

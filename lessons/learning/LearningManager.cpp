@@ -17,6 +17,7 @@
 #include "lessons/launch/DownloadQueue.h"
 #include "lessons/progress/ProgressStore.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
@@ -94,11 +95,11 @@ void LearningManager::GoToExercise(const std::string& pageId) {
   if (!launcher_) Start();
   if (*AppSettings::IsOfflineMode) {
     // Offline every activity is played once: its end goes back to the screen it was opened from.
-    *PlayState::isExercisePlayOnce = true;
+    LessonSession::SetPlayOnce(true);
     Debug::Log("offline launch: " + pageId);
     return launcher_->GoExercise(pageId);
   }
-  *PlayState::isExercisePlayOnce = *PlayState::playMode != PlayMode::Play;
+  LessonSession::SetPlayOnce(*PlayState::playMode != PlayMode::Play);
   auto* queue = IDownloadQueue::Current();
   if (queue && queue->IsDownloading()) {
     Engine::Ref<LearningManager> self = this;
@@ -140,7 +141,7 @@ void LearningManager::CheckCurriculumClear() {
     break;
   }
   Debug::LogFormat("########### CheckCurriculumCleared iisClear : {0} ", isClear);
-  *PlayState::isCurriculumClear = isClear;
+  LessonSession::SetCurriculumClear(isClear);
 }
 
 std::string LearningManager::GetCurrentActivity(CurriculumType type) {
@@ -190,7 +191,7 @@ CurriculumType LearningManager::GetCurrentCurriculum() {
 
 void LearningManager::GetLessonIndex() {
   if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson)) {
-    *PlayState::vaz_lesson_index = lesson->LessonIndex;
+    LessonSession::SetLessonIndex(lesson->LessonIndex);
     Debug::Log("lesson index : " + std::to_string(lesson->LessonIndex));
   }
 }
@@ -211,8 +212,7 @@ void LearningManager::OnProfileChanged() {
   if (CommonGlobalStateData::accessToken().empty()) {
     for (const auto& lesson : vazLessonList)
       if (lesson.LessonDay == 10) {
-        *PlayState::vaz_lesson_mid = lesson.VazLessonMid;
-        *PlayState::tryMeLesson = lesson.VazLessonMid;
+        LessonSession::ChooseTryMeLesson(lesson.VazLessonMid);
         break;
       }
   }

@@ -10,6 +10,7 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -35,8 +36,8 @@ class LearningManagerTest : public Engine::TestWorld {
     manager->OnProfileChanged();
   }
   void Clear(const std::string& lesson, const std::string& page) {
-    *PlayState::vaz_lesson_mid = lesson;
-    *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1);
+    LessonSession::ChooseLesson(lesson);
+    LessonSession::SetCurrentExercise(ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1));
     store->ClearContent({});
   }
 
@@ -78,9 +79,9 @@ TEST_F(LearningManagerTest, CurriculumClearIsSetWhenItsLastLessonIsCleared) {
   manager->IsCurriculumClear();
   EXPECT_TRUE(manager->checkClearCuriculum[static_cast<int>(CurriculumType::Sound)]);
   EXPECT_TRUE(manager->checkClearCuriculum[static_cast<int>(CurriculumType::Read)]);
-  *PlayState::tryMeLesson = "vaz_sound_read_l1";
+  LessonSession::KeepTryMeLesson("vaz_sound_read_l1");
   EXPECT_EQ(manager->GetCurrentCurriculum(), CurriculumType::Sound);
-  *PlayState::tryMeLesson = "nothing";
+  LessonSession::KeepTryMeLesson("nothing");
   EXPECT_EQ(manager->GetCurrentCurriculum(), CurriculumType::Rhyme);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/map/SignedUrlRefresher.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
@@ -85,7 +86,7 @@ void AllRewardsPopupManager::TogglesInit() {
 }
 
 void AllRewardsPopupManager::Start() {
-  *PlayState::isRewardsPopup = true;
+  LessonSession::SetRewardsPopupOpen(true);
   if (infoPopup) infoPopup->SetActive(false);
   rewardInfoList_.clear();
   rewardItemInfoList_.clear();
@@ -140,7 +141,7 @@ void AllRewardsPopupManager::SelectToggle(int index) {
 
 void AllRewardsPopupManager::OnClickCloseButton() {
   if (auto& hook = *onClosePopup) hook();
-  *PlayState::isRewardsPopup = false;
+  LessonSession::SetRewardsPopupOpen(false);
   Engine::SceneManager::UnloadSceneAsync(kSceneName);
 }
 

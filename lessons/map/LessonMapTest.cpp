@@ -29,6 +29,7 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -69,7 +70,7 @@ class LessonMapTest : public PopupTest {
     LessonRoot::Current().dataController = [this] { return store.get(); };
     Step();
     learning->OnProfileChanged();
-    *PlayState::playMode = PlayMode::Learn;
+    LessonSession::BeginPlay(PlayMode::Learn);
     MainScene::Register();
     Engine::SceneManager::LoadScene(MainScene::kName);
     Settle();
@@ -82,8 +83,8 @@ class LessonMapTest : public PopupTest {
     Settle();
   }
   void ClearPage(const std::string& page) {
-    *PlayState::vaz_lesson_mid = "vaz_rhyme_l1";
-    *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1);
+    LessonSession::ChooseLesson("vaz_rhyme_l1");
+    LessonSession::SetCurrentExercise(ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1));
     store->ClearContent({});
   }
 
@@ -230,8 +231,8 @@ TEST_F(LessonMapTest, EachGridIsAsTallAsItsRowsOfCards) {
 
 TEST_F(LessonMapTest, ReturningFromAnActivityShowsThePageWithItsProgress) {
   ClearPage("p1");
-  *PlayState::currentLessonState = LessonState::MOREPAGE;
-  *PlayState::vaz_lesson_mid = "vaz_rhyme_l1";
+  LessonSession::ShowLessonPages();
+  LessonSession::ChooseLesson("vaz_rhyme_l1");
   Engine::SceneManager::LoadScene(MainScene::kName);
   Settle();
   auto* page = MoreLessonPageManager::Instance();
@@ -410,7 +411,7 @@ TEST_F(LessonMapTest, DebugClearButtonsShowOnlyWhileLoggingIsOn) {
 
 TEST_F(LessonMapTest, DebugActivityClearMarksTheFirstOpenPageAndRefillsThePage) {
   LessonRoot::Current().clearExercise = [this](LessonRoot::Action done) {
-    *PlayState::vaz_lesson_mid = "vaz_rhyme_l1";
+    LessonSession::ChooseLesson("vaz_rhyme_l1");
     store->ClearContent(std::move(done));
   };
   Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/vaz_rhyme_l1/playButton");

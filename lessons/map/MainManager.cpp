@@ -19,6 +19,7 @@
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
@@ -126,10 +127,10 @@ void MainManager::OnDestroy() {
 
 void MainManager::MianUIUpdate() {
   if (!PlayState::beforeExerciseMid->empty()) {
+    std::optional<std::string> lesson;
     if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*PlayState::beforeExerciseMid))
-      *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
-    PlayState::beforeExerciseMid->clear();
-    *PlayState::isAdaptive = false;
+      lesson = page->VazLessonMid.value_or("");
+    LessonSession::EndReviewDetour(lesson);
   }
   int tab = 0;
   for (int i = 0; i < kCurriculumCount; ++i)
@@ -177,7 +178,7 @@ void MainManager::OnClickLessonList(int index) {
 void MainManager::GoToLessonList() {
   if (listScrollRect) listScrollRect->gameObject()->SetActive(true);
   if (pageScrollRect) pageScrollRect->gameObject()->SetActive(false);
-  *PlayState::currentLessonState = LessonState::MORELESSON;
+  LessonSession::ShowLessonList();
   if (Lesson_Title) Lesson_Title->SetText(CommonExtension::ToLocalizedText(title_lessonKey[1]));
 }
 
@@ -356,7 +357,7 @@ Engine::Routine MainManager::PassLessonCheat() {
     for (const auto& [id, page] : *pages)
       if (page.VazLessonMid.value_or("") == target && page.ContentOpen == 1)
         open.push_back(page.VazLessonPageMid);
-    *PlayState::vaz_lesson_mid = target;
+    LessonSession::ChooseLesson(target);
     for (const auto& pageId : open) {
       auto* store = LessonRoot::DataController();
       const LessonDataInfo* record = store ? store->GetDataInfo(target) : nullptr;

@@ -16,6 +16,7 @@
 #include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/state/OfflineLessonPage.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
@@ -116,7 +117,7 @@ void MoreLessonListContentInfo::OnKeywordButtonClicked(const LessonRow& row) {
 }
 
 void MoreLessonListContentInfo::OnPlayButtonClicked(const LessonRow& row) {
-  *PlayState::vaz_lesson_mid = row.VazLessonMid;
+  LessonSession::ChooseLesson(row.VazLessonMid);
   if (*AppSettings::IsOfflineMode) {
     if (auto* page = IOfflineLessonPage::Shown()) return page->OpenFromList(row);
   }

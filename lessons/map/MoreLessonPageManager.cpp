@@ -26,6 +26,7 @@
 #include "lessons/map/SignedUrlRefresher.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/VazTables.h"
 #include "platform/assets/Resources.h"
@@ -224,7 +225,7 @@ void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutNa
         const LessonPageRow& row = rows[static_cast<std::size_t>(i)];
         auto* icon = self->exerciseIconList[static_cast<std::size_t>(i)].Get();
         if (!icon) continue;
-        *PlayState::vaz_lesson_mid = row.VazLessonMid.value_or("");
+        LessonSession::ChooseLesson(row.VazLessonMid.value_or(""));
         std::string colour;
         const ExerciseType type = TypeOf(row);
         if (type == ExerciseType::song) {
@@ -313,7 +314,7 @@ std::string MoreLessonPageManager::GetLessonNumLocalization() const {
 
 void MoreLessonPageManager::LessonPageInitialization(const LessonRow& row, bool fromList) {
   lessonInfo_ = row;
-  *PlayState::currentLessonState = LessonState::MOREPAGE;
+  LessonSession::ShowLessonPages();
   if (map) {
     map->currentPageMid = row.VazLessonMid;
     map->GoToMoreLessonPage(row.VazLessonMid, fromList);

@@ -13,6 +13,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/ParentsDashboard.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/DownloadHandlers.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/PerWorld.h"
@@ -84,7 +85,7 @@ std::shared_ptr<Engine::Sprite> QSKNaviManager::GetProfilePicture(const std::str
 }
 
 void QSKNaviManager::OnClickProfileButton() {
-  *PlayState::currentLessonState = LessonState::MORELESSON;
+  LessonSession::ShowLessonList();
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::CreateProfileVAZPopup);
 }
 
@@ -124,7 +125,7 @@ void QSKNaviManager::OnClickBGButton() {
 }
 
 void QSKNaviManager::OnClickModeSelectButton() {
-  *PlayState::currentLessonState = LessonState::MORELESSON;
+  LessonSession::ShowLessonList();
   auto go = [](PlayMode mode) {
     auto* app = AppNavigator::Instance();
     if (app) app->ClearScene();

@@ -5,6 +5,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/Exercises.h"
+#include "lessons/state/LessonSession.h"
 
 namespace Lessons {
 
@@ -17,8 +18,8 @@ inline std::string Rows() {
 }
 
 inline void Play(const std::string& lesson, const std::string& page) {
-  *PlayState::vaz_lesson_mid = lesson;
-  *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 10001, 1);
+  LessonSession::ChooseLesson(lesson);
+  LessonSession::SetCurrentExercise(ExerciseOfPage(page, ExerciseType::rhyme_play, 10001, 1));
 }
 
 }  // namespace Lessons

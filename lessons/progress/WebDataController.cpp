@@ -7,6 +7,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/Text.h"
 #include "web/WebServerManager.h"
@@ -54,7 +55,7 @@ void WebDataController::SendCompletion(Action onComplete) {
                                           });
           return;
         }
-        *PlayState::tryMeLesson = Engine::Strings::ToLower(answer->trymeLessonMId);
+        LessonSession::KeepTryMeLesson(Engine::Strings::ToLower(answer->trymeLessonMId));
         LessonDataInfo& record = RecordOf(lessonId_);
         record.ClearExercise(pageId);
         isCompelteContent_ = true;

@@ -2,6 +2,7 @@
 
 #include "appbase/state/PlayState.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/runtime/PerWorld.h"
 
 namespace Lessons {
@@ -11,11 +12,11 @@ Engine::PerWorld<ExerciseInfo> opened;
 }
 
 void ExerciseLaunch::Open(const ExerciseInfo& exercise) {
-  *PlayState::exerciseInfo = exercise;
+  LessonSession::OpenExercise(exercise);
   *opened = exercise;
 }
 
-void ExerciseLaunch::SetCurrent(const ExerciseInfo& exercise) { *PlayState::exerciseInfo = exercise; }
+void ExerciseLaunch::SetCurrent(const ExerciseInfo& exercise) { LessonSession::SetCurrentExercise(exercise); }
 
 ExerciseLaunch ExerciseLaunch::Take() { return Own(*opened); }
 

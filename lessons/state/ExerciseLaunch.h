@@ -2,7 +2,8 @@
 // The exercise a launch opens, handed to the activity scene as one value: the exercise (its lesson
 // page, activity type, content row and the row's master-data version), whether it is a replay of
 // a cleared page and whether the activity opens with its tutorial. The launchers open it before
-// the scene loads; the activity's manager takes it when it wakes.
+// the scene loads; the activity's manager takes it when it wakes and hands it on to the records,
+// which stamp the activity's records with it (records/collection/HandedLaunch.h).
 //
 //   ExerciseLaunch::Open(ExerciseOfPage(pageId, type, row, version));  // the launcher
 //   launch_ = ExerciseLaunch::Take();                                   // the activity
@@ -18,7 +19,8 @@ struct ExerciseLaunch {
   // The key of the activity's content row.
   int row() const { return exercise.exerciseID; }
 
-  // Makes `exercise` the current play's exercise and the one the next activity scene takes.
+  // Makes `exercise` the current play's exercise (through the lesson's session) and the one the
+  // next activity scene takes.
   static void Open(const ExerciseInfo& exercise);
   // Makes `exercise` the current play's exercise without opening it for a scene: the one writer
   // of the play state's exercise besides Open (the balloon game, the debug clear controls).

@@ -5,6 +5,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/scene/WorldTest.h"
 
 namespace Lessons {
@@ -17,13 +18,13 @@ TEST_F(ExerciseLaunchTest, ReplayAndTutorialAreReadWhenTheSceneTakesTheLaunch) {
   EXPECT_EQ(ExerciseLaunch::Take().row(), 0);  // nothing opened yet
   ExerciseLaunch::Open(ExerciseOfPage("p1", ExerciseType::rhyme_play, 10001, 3));
   EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p1");
-  *PlayState::isTutorial = false;
+  LessonSession::SetTutorial(false);
   EXPECT_FALSE(ExerciseLaunch::Take().replay);  // without the root object
   EXPECT_FALSE(ExerciseLaunch::Take().tutorial);
 
   LessonRoot::Current().present = true;
   bool cleared = false;
-  *PlayState::OnCallTutorialAble = [&] { *PlayState::isTutorial = !cleared; };
+  LessonSession::InstallTutorialCheck([&] { LessonSession::SetTutorial(!cleared); });
   ExerciseLaunch first = ExerciseLaunch::Take();
   EXPECT_TRUE(first.tutorial);
   EXPECT_FALSE(first.replay);

@@ -3,6 +3,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/frame/FrameTest.h"
 #include "lessons/launch/SetupExericeseInfo.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "lessons/widgets/ExerciseTimer.h"
 #include "lessons/widgets/ExerciseTutorial.h"
@@ -114,8 +115,8 @@ TEST_F(WidgetsTest, ClockCountsWholeSecondsUpToItsMaximum) {
 
 TEST_F(WidgetsTest, TutorialShowsTheMoveUntilTheFirstTouchThenHints) {
   InstallRoot();
-  *PlayState::vaz_lesson_mid = "lesson";
-  *PlayState::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
+  LessonSession::ChooseLesson("lesson");
+  LessonSession::SetCurrentExercise(ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1));
   Voice("Sounds_test/instruction", 0.5f);
   int tutorials = 0, hints = 0;
   auto* host = Engine::GameObject::Create("Activity");
@@ -147,8 +148,8 @@ TEST_F(WidgetsTest, TutorialShowsTheMoveUntilTheFirstTouchThenHints) {
 TEST_F(WidgetsTest, ReplayedExerciseDropsTheTutorialAtOnce) {
   InstallRoot();
   store->Load({});
-  *PlayState::vaz_lesson_mid = "lesson";
-  *PlayState::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
+  LessonSession::ChooseLesson("lesson");
+  LessonSession::SetCurrentExercise(ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1));
   store->ClearContent({});
   int tutorials = 0, hints = 0;
   ExerciseTutorial::CreateExerciseTutorial(
@@ -246,7 +247,9 @@ TEST_F(WidgetsTest, ASongButtonSetsTheSongPlayersExerciseIdAndOpensNoExercise) {
   auto* launcher = Engine::GameObject::Create("Song")->AddComponent<SetupExericeseInfo>();
   launcher->exerciseType = ExerciseType::song;
   launcher->SetExerciseID(12);
-  PlayState::exerciseInfo->exerciseID = 0;
+  ExerciseInfo unplayed = *PlayState::exerciseInfo;
+  unplayed.exerciseID = 0;
+  LessonSession::SetCurrentExercise(unplayed);
   launcher->OnClick();
   EXPECT_EQ(song->exerciseIds, std::vector<int>{12});
   EXPECT_TRUE(song->testLaunches.empty());

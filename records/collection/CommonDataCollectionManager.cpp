@@ -12,6 +12,7 @@
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
+#include "records/collection/HandedLaunch.h"
 #include "records/collection/LearningRecordSink.h"
 #include "records/collection/PageVisit.h"
 
@@ -40,9 +41,16 @@ struct OpenVisit {
 };
 Engine::PerWorld<OpenVisit> openVisit;
 
+// The exercise an activity was handed at its launch, and the activity; stale once it is gone.
+struct HandedExercise {
+  ExerciseInfo exercise;
+  Engine::Ref<Engine::Object> activity;
+};
+Engine::PerWorld<HandedExercise> handedExercise;
+
 std::string CurrentVisitor() {
   return CommonDataCollectionManager::AccID() + "\n" + CommonDataCollectionManager::ProfileID() + "\n" +
-         RecordStampSource::Current().ExerciseInfo().strContentID;
+         HandedLaunch::StampedExercise().strContentID;
 }
 
 }  // namespace
@@ -62,6 +70,15 @@ CommonDataCollectionManager* CommonDataCollectionManager::instance() { return in
 bool CommonDataCollectionManager::IsInitlize() { return instance() != nullptr; }
 
 // ---- the facade ----
+
+void HandedLaunch::Hand(const ExerciseInfo& exercise, Engine::Object* activity) {
+  *handedExercise = {exercise, activity};
+}
+
+ExerciseInfo HandedLaunch::StampedExercise() {
+  if (handedExercise->activity) return handedExercise->exercise;
+  return RecordStampSource::Current().ExerciseInfo();
+}
 
 void CommonDataCollectionManager::UnitOpen() {
   auto* m = instance();
@@ -177,7 +194,7 @@ std::string CommonDataCollectionManager::ProfileID() {
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeExerciseReq req) {
   // Without a profile store the record is dropped.
   if (!RecordStampSource::Current().ProfileStore()) return;
-  auto info = RecordStampSource::Current().ExerciseInfo();
+  auto info = HandedLaunch::StampedExercise();
   StampIds(req);
   req.contentId = info.exerciseID;
   req.contentsMid = info.contentID;
@@ -191,7 +208,7 @@ void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeExe
 }
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLessonReq req) {
-  auto info = RecordStampSource::Current().ExerciseInfo();
+  auto info = HandedLaunch::StampedExercise();
   StampIds(req);
   req.exAppId = RecordStampSource::Current().HoplarkAppID();
   req.contentId = info.exerciseID;
@@ -204,7 +221,7 @@ void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLes
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonExerciseReq req) {
   StampIds(req);
   req.timestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
-  req.version = RecordStampSource::Current().ExerciseInfo().masterdataVersion;
+  req.version = HandedLaunch::StampedExercise().masterdataVersion;
   req.appID = *CommonGlobalStateData::appIdentificationMid;
   req.exAppId = RecordStampSource::Current().HoplarkAppID();
   LearningRecordSink::Take(req);
@@ -274,7 +291,7 @@ void ActivityDataCollectionManager::DataCollectionGoalAchieved() {
 }
 
 void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) {
-  auto info = RecordStampSource::Current().ExerciseInfo();
+  auto info = HandedLaunch::StampedExercise();
   req.accId = AccID();
   req.profId = ProfileID();
   req.sessionId = SessioniD();

@@ -7,6 +7,7 @@
 #include "engine/widgets/FreePenWriting.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/DateTime.h"
+#include "records/collection/HandedLaunch.h"
 #include "records/collection/PageVisit.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
@@ -225,6 +226,41 @@ TEST_F(CommonDataCollectionManagerTest, OlderRecordsAreStampedAndQueuedOnly) {
   stamps.profile = std::nullopt;
   CommonDataCollectionManager::LogRecord(&rhyme);
   EXPECT_EQ(Queued().size(), 2u);
+}
+
+// The play state's exercise moves on after an activity took its launch (the balloon game, a debug
+// clear): the activity's records keep the exercise it was handed until the activity is gone.
+TEST_F(CommonDataCollectionManagerTest, TheHandedLaunchStampsTheRecordsWhileItsActivityLives) {
+  const std::string handedPage = "vaz_rhyme_l01_p02";
+  auto* activity = Engine::GameObject::Create("Activity");
+  HandedLaunch::Hand(ExerciseInfo(20002, handedPage, 31, 4, 6), activity);
+  stamps.exercise = {99999, kPage, 12, 7, 3};
+  CommonDataCollectionManager::UnitOpen();
+  DataCollectionRhymeExerciseReq rhyme;
+  CommonDataCollectionManager::LogRecord(&rhyme);
+  CommonDataCollectionManager::UnitClose(Button::back);
+  Engine::DestroyImmediate(activity);
+  CommonDataCollectionManager::UnitOpen();
+  struct Case {
+    const char* eventName;
+    std::string activityId;
+    int version;
+  };
+  const Case visits[] = {
+      {"unit_open", handedPage, 6}, {"unit_close", handedPage, 6}, {"unit_open", kPage, 3}};
+  auto queued = Queued();
+  ASSERT_EQ(queued.size(), 4u);
+  // The older exercise record carries the handed row, type and content.
+  EXPECT_EQ(queued[1]["msgType"], 5403);
+  EXPECT_EQ(queued[1]["contentId"], 4);
+  EXPECT_EQ(queued[1]["contentsMid"], 20002);
+  EXPECT_EQ(queued[1]["contentTypeMid"], 31);
+  const std::size_t at[] = {0, 2, 3};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(queued[at[i]]["eventName"], visits[i].eventName) << i;
+    EXPECT_EQ(queued[at[i]]["activityId"], visits[i].activityId) << i;
+    EXPECT_EQ(queued[at[i]]["version"], visits[i].version) << i;
+  }
 }
 
 TEST_F(CommonDataCollectionManagerTest, WithoutAManagerEventsAreDropped) {
