@@ -16,6 +16,7 @@
 #include "appbase/state/PlayState.h"
 #include "bench/BareFrame.h"
 #include "engine/popups/LoadingPopup.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
@@ -89,7 +90,7 @@ Manager* OpenQuiz(const std::string& dbFile) {
   for (auto* words : {&kAnimals, &kOthers})
     for (auto& w : *words) Engine::Resources::Register("StickerQuiz_common/Images/img_" + w, Picture("img_" + w));
   Engine::Resources::Register("StickerQuiz_20004/sea", Picture("sea"));
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentri2StemStickerquiz>(dbFile, "zentri2_stem_stickerquiz", kKey,
                                                                          Row()))
     return nullptr;

@@ -9,6 +9,7 @@
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
 #include "appbase/state/PlayState.h"
 #include "bench/BareFrame.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
 
@@ -61,7 +62,7 @@ inline Manager* OpenGame(const std::string& dbFile, int width = 0, int height = 
     ActivityTest::Voice(folder + name, 0.3f);
   for (const char* name : {"balloon_outro_01", "balloon_outro_02", "common_learn_end_fanfare"})
     ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriBalloonPop>(dbFile, "zentri_balloon_pop", kKey,
                                                                     Row()))
     return nullptr;

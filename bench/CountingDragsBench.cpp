@@ -19,6 +19,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
@@ -157,7 +158,7 @@ void BM_NineStarsDragFrame(benchmark::State& state) {
   Peers::TempFolder folder;
   PrepareWorld(&RegisterStarScenes, "Sounds_zentri_counting", {"bgm", "o", "s", "c", "w", "n", "g", "intro"});
   LoadStarsRow(folder / "master.db");
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   ExerciseLaunch::Open(ExerciseInfo(0, 33, 1, 1));
   Engine::SceneManager::LoadScene(ZentriExerciseNumbersStar::kSceneName);
   Engine::Runtime::Step(1.0f / 60);

@@ -16,6 +16,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
@@ -79,7 +80,7 @@ LetterCatchManager* OpenGame(const std::string& dbFile) {
     Voice(bundle + "/" + name);
   Voice("Sounds_common/outro");
   Voice("Sounds_common/common_learn_end_fanfare");
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriLettercatch>(dbFile, "zentri_lettercatch", kKey,
                                                                       LetterRow()))
     return nullptr;

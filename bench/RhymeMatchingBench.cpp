@@ -18,6 +18,7 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "appbase/state/PlayState.h"
 #include "bench/BareFrame.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
@@ -182,7 +183,7 @@ FlashCardsCard* OpenOnAFrontCard(const std::string& dbFile) {
     texture->Apply();
     Engine::Resources::Register(std::string("fc_pictures/") + w, Engine::Sprite::FromTexture(texture));
   }
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableRhymeFlashcard>(dbFile, "rhyme_flashcard", kFlashKey,
                                                                   FlashRow()))
     return nullptr;

@@ -21,6 +21,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -87,7 +88,7 @@ Manager* OpenQuiz(const std::string& dbFile) {
   Voice("Sounds_common/outro");
   Voice("Sounds_common/common_learn_end_fanfare");
   Voice("Sounds_common/quiz_ui_object_4pcs");
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriQuiz>(dbFile, "zentri_quiz", kKey, PhonicsRow()))
     return nullptr;
   ExerciseLaunch::Open(ExerciseInfo(0, 45, kKey, 1));

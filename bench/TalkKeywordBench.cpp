@@ -11,6 +11,7 @@
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "appbase/state/PlayState.h"
 #include "bench/BareFrame.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "tests/peers/TempFolder.h"
@@ -50,7 +51,7 @@ Manager* OpenWordSearch(const std::string& dbFile) {
     ActivityTest::Voice(folder + name, 0.5f);
   ActivityTest::Voice(folder + "s_swipe", 2.0f);
   ActivityTest::Voice(folder + "bgm", 5.0f);
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableTalkWordSearch>(dbFile, "talk_word_search", kKey, WordSearchRow()))
     return nullptr;
   Engine::Random::InitState(5);

@@ -61,6 +61,7 @@
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
@@ -420,7 +421,7 @@ LetterCatch::LetterCatchManager* OpenLetterCatch(const std::string& dbFile) {
     voice(bundle + "/" + name);
   voice("Sounds_common/outro");
   voice("Sounds_common/common_learn_end_fanfare");
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriLettercatch>(dbFile, "zentri_lettercatch", 10001,
                                                                      LetterRow()))
     return nullptr;

@@ -19,6 +19,7 @@
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/loader/MasterData.h"
 #include "masterdata/table/TableBatch.h"
 #include "masterdata/tables/MasterTables.h"
@@ -182,7 +183,7 @@ void RootStandIn::Install() {
 }
 
 void RootStandIn::ClearPage(const std::string& lesson, const std::string& page) {
-  *PlayState::vaz_lesson_mid = lesson;
+  Lessons::LessonSession::ChooseLesson(lesson);
   PlayState::exerciseInfo->strContentID = page;
   store->ClearContent({});
 }

@@ -33,6 +33,7 @@
 #include "lessons/map/QSKNavi.h"
 #include "lessons/map/SignedUrlRefresher.h"
 #include "lessons/state/LearningEvents.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/state/OfflineLessonPage.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
@@ -173,7 +174,7 @@ TEST_F(SubsystemWiringTest, ALessonPageOpensItsActivityThroughTheLoadingScene) {
       [&entered](Engine::Scene scene, Engine::LoadSceneMode) { entered.push_back(scene.name()); });
   auto* sender = DataCollection::DataCollectionSender::Instance();
   int queued = sender->dataCollectionSenderData().Count();
-  *PlayState::playMode = PlayMode::Learn;
+  Lessons::LessonSession::BeginPlay(PlayMode::Learn);
   auto* learning = App()->Learning();
   ASSERT_NE(learning, nullptr);
   learning->isPlayExercise = true;

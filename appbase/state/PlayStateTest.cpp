@@ -7,6 +7,7 @@
 #include "appbase/state/AppSettings.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -20,7 +21,7 @@ class PlayStateTest : public Engine::TestWorld {
 TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   ExerciseInfo info;
   info.strContentID = "r1_p1";
-  *PlayState::exerciseInfo = info;
+  Lessons::LessonSession::SetCurrentExercise(info);
   auto child = FakeChildProfile::Install();
   child->storeExists = [] { return true; };
   child->profile = [] { return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}}); };
@@ -28,9 +29,9 @@ TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, "offline-1");
   *AppSettings::IsOfflineMode = true;
   EXPECT_EQ(PlayState::BestScoreKey(), "offline-1r1_p1");
-  *PlayState::exerciseInfo = ExerciseInfo(42, 0, 0, 1);
+  Lessons::LessonSession::SetCurrentExercise(ExerciseInfo(42, 0, 0, 1));
   EXPECT_EQ(PlayState::BestScoreKey(), "offline-142");
-  *PlayState::exerciseInfo = ExerciseInfo();
+  Lessons::LessonSession::SetCurrentExercise(ExerciseInfo());
   EXPECT_EQ(PlayState::BestScoreKey(), "");
   *AppSettings::IsOfflineMode = false;
   IChildProfile::Install(nullptr);
@@ -53,7 +54,7 @@ TEST_F(PlayStateTest, ProcessStateStartsWithTheListedValues) {
 
 TEST_F(PlayStateTest, TutorialHookRunsBeforeTheAnswer) {
   EXPECT_TRUE(PlayState::IsTutorial());
-  *PlayState::OnCallTutorialAble = [] { *PlayState::isTutorial = false; };
+  Lessons::LessonSession::InstallTutorialCheck([] { Lessons::LessonSession::SetTutorial(false); });
   EXPECT_FALSE(PlayState::IsTutorial());
 }
 

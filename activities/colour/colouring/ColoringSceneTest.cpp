@@ -22,6 +22,7 @@
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
@@ -384,7 +385,7 @@ TEST_F(ColoringSceneTest, BrokenRhymeRowsAreRefusedWithTheirCheckAndOnlyBackWork
 
 TEST_F(ColoringSceneTest, TheTutorialHandComesAfterTenSecondsAndEveryTwelveUntilTheFirstTouch) {
   LoadRow();
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   Open();
   PickAndOpen(3);
   auto* tutorial = M()->tutorial.Get();

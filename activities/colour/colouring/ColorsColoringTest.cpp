@@ -18,6 +18,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -198,7 +199,7 @@ TEST_F(ColorsColoringTest, TheFirstRectShowsCrayonRedInsideItsMaskOnceDone) {
 }
 
 TEST_F(ColorsColoringTest, ATouchDuringTheTutorialHidesTheHandAtOnceAndDropsItsCallback) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   Open();
   ASSERT_TRUE(StepUntil(Painting, 10));
   auto* tutorial = dynamic_cast<Zentri::ColorsColoringTutorial*>(M()->tutorial.Get());

@@ -20,6 +20,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
@@ -110,7 +111,7 @@ class ShapesEmotionPlayTest : public Engine::TestWorld {
   }
   // The play scene as the shapes colouring loads it.
   void Open() {
-    *PlayState::vaz_lesson_mid = kLesson;
+    Lessons::LessonSession::ChooseLesson(kLesson);
     ExerciseLaunch::Open(ExerciseInfo(0, "p78", 78, kKey, 1));
     ColoringToss::LoadLevel(ShapesColoringPlayManager::SceneName);
     Step(ActivityTest::kFrame);

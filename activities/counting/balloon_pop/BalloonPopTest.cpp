@@ -17,6 +17,7 @@
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
@@ -133,7 +134,7 @@ class BalloonPopTest : public Engine::TestWorld {
 
   // Opened (a first play unless `replay`), seeded, stepped to the end of the intro.
   Manager* Open(const char* page, bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(page);
     Engine::Random::InitState(7);
     auto* m = M();
@@ -435,7 +436,7 @@ TEST_F(BalloonPopTest, RowsThatBreakTheGamesNeedsAreRefused) {
     ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriBalloonPop>(
         "zentri_balloon_pop", std::string("UPDATE zentri_balloon_pop SET ") + c.set +
                                   " WHERE zentri_balloon_pop_mid = " + std::to_string(c.key)));
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
     ActivityTest::OpenPage(c.page);
     auto* m = M();
     ASSERT_NE(m, nullptr) << c.set;

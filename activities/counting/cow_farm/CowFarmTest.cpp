@@ -15,6 +15,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/Collider.h"
@@ -55,8 +56,8 @@ class CowFarmTest : public Engine::TestWorld {
   static CowFarmManager* M() { return CowFarmManager::Instance(); }
   CowFarmManager* Open(bool replay, bool toPlay = true) {
     root.Install();
-    *PlayState::vaz_lesson_mid = "vaz_zentri_sampler_lesson_01";
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::ChooseLesson("vaz_zentri_sampler_lesson_01");
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);

@@ -17,6 +17,7 @@
 #include "activities/counting/dino_bus/NumbersDinoGameManager.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/character/LessonCharacterLoader.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
@@ -159,7 +160,7 @@ TEST_F(DinoBusTest, ADropOnNothingGoesBackToTheDoorAndADropOnAnotherColliderReco
 // dinosaur once (its name spoken) before it can be dragged.
 void DinoBusTest::CheckFirstPress(bool replay) {
   // The launch reads the cleared exercise from the root's tutorial flag.
-  *PlayState::isTutorial = !replay;
+  Lessons::LessonSession::SetTutorial(!replay);
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);

@@ -13,6 +13,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/components/AnimationCallBack.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
@@ -45,7 +46,7 @@ class DogHouseTest : public Engine::TestWorld {
   }
   static DogHouse_GameManager* M() { return DogHouse_GameManager::Instance(); }
   DogHouse_GameManager* Open(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);

@@ -14,6 +14,7 @@
 #include "activities/counting/five_balls/FiveBalls_Controller.h"
 #include "activities/counting/five_balls/FiveBalls_GameManager.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/LayerMask.h"
@@ -52,7 +53,7 @@ class FiveBallsTest : public Engine::TestWorld {
   }
   static FiveBalls_GameManager* M() { return FiveBalls_GameManager::Instance(); }
   FiveBalls_GameManager* Open(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);

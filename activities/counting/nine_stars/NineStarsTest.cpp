@@ -12,6 +12,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
@@ -54,7 +55,7 @@ class NineStarsTest : public Engine::TestWorld {
 
   static Manager* M() { return Manager::Instance(); }
   Manager* Open(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);
@@ -193,7 +194,7 @@ TEST_F(NineStarsTest, TheBackButtonLeavesOnceAndARowWithTwoCountSoundsIsRefused)
 // Without its row the frame is set up with empty texts: no intro plays and the game never starts.
 TEST_F(NineStarsTest, WithoutItsRowTheFrameTakesEmptyTextsAndTheGameNeverStarts) {
   Engine::LogCapture log;
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   // An exercise whose row the table does not hold.
   ActivityTest::OpenScene(kSceneName, 81, 19999);
   auto* m = M();

@@ -11,6 +11,7 @@
 #include "activities/counting/numbers_review/NumbersReviewManager.h"
 #include "activities/counting/numbers_review/NumbersReviewScene.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
@@ -52,7 +53,7 @@ class NumbersReviewTest : public Engine::TestWorld {
 
   // Opened (a first play unless `replay`), seeded, stepped to the end of the intro.
   Manager* Open(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     Engine::Random::InitState(11);
     auto* m = M();

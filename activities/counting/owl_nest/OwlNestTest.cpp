@@ -14,6 +14,7 @@
 #include "activities/counting/owl_nest/OwlNestHand.h"
 #include "activities/counting/owl_nest/OwlNestScene.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
@@ -51,7 +52,7 @@ class OwlNestTest : public Engine::TestWorld {
   static OwlNestGameManager* M() { return OwlNestGameManager::Instance(); }
   static OwlNestCharacter* Owl(int i) { return M()->owls[static_cast<size_t>(i)].Get(); }
   OwlNestGameManager* Open(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     if (replay) root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
     ActivityTest::OpenPage(kPage);
     auto* m = M();

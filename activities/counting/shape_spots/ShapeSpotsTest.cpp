@@ -12,6 +12,7 @@
 #include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/shape_spots/ShapesSpots_GameManager.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
@@ -48,7 +49,7 @@ class ShapeSpotsTest : public Engine::TestWorld {
   static Manager* M() { return Manager::Instance(); }
   // Opened (a first play unless `replay`), seeded, stepped until play has begun.
   Manager* Open(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     Engine::Random::InitState(5);
     auto* m = M();
@@ -139,7 +140,7 @@ TEST_F(ShapeSpotsTest, PressesBesideTheSpotsOrOnTheBackButtonAreWrongAndAFoundSp
 }
 
 TEST_F(ShapeSpotsTest, AFirstGameShowsTheHandThenHintsSpotZeroAndRecordsTheHintsPlace) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
@@ -161,7 +162,7 @@ TEST_F(ShapeSpotsTest, AFirstGameShowsTheHandThenHintsSpotZeroAndRecordsTheHints
 }
 
 TEST_F(ShapeSpotsTest, TheFirstPlayHandStandsBesideTheFirstSpotClearOfTheShapesAndFadesAfterTwoSeconds) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
@@ -241,7 +242,7 @@ TEST_F(ShapeSpotsTest, OnlyAMissingRowStopsTheGameAndNothingIsLogged) {
         << c.what;
     ActivityTest::RecordInto(events);
     Engine::LogCapture log;
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
     ActivityTest::OpenScene(SceneName(Shapes().front()), 38, c.key);
     auto* m = M();
     ASSERT_NE(m, nullptr) << c.what;

@@ -12,6 +12,7 @@
 #include "activities/counting/sheep/Sheep_Controller.h"
 #include "activities/counting/sheep/Sheep_GameManager.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/SceneManager.h"
@@ -54,7 +55,7 @@ class SheepTest : public Engine::TestWorld {
   }
   // Opened as a first-time or returning player, the first sheep tapped; stepped to the first drag.
   Sheep_GameManager* OpenAndTap(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);

@@ -12,6 +12,7 @@
 #include "activities/counting/snacks/SnacksGameManager.h"
 #include "activities/counting/snacks/SnacksScene.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Transform.h"
@@ -54,7 +55,7 @@ class SnacksTest : public Engine::TestWorld {
     return Pressable(snack) && snack->GetDragHandler()->Draggable();
   }
   SnacksGameManager* OpenAndPressFirst(bool replay = false) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);
@@ -123,7 +124,7 @@ TEST_F(SnacksTest, ADropOnNothingGoesBackRestoresTheScaleAndBlinksAgainWhenIdle)
 }
 
 TEST_F(SnacksTest, AReturningPlayerSeesNoHandButPressesTheFirstSnackFirst) {
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
@@ -146,7 +147,7 @@ TEST_F(SnacksTest, TheBasketThePlateAndFennixAreInSightAtEveryScreenShape) {
   ActivityTest::ScreenRestore restore;
   for (auto [width, height] : ActivityTest::kScreenShapes) {
     Engine::Screen::SetResolution(width, height);
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr) << width;

@@ -13,6 +13,7 @@
 #include "activities/counting/ten_friends/TenFriendsScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
@@ -61,7 +62,7 @@ class TenFriendsTest : public Engine::TestWorld {
   static NumbersFriendGameManager* M() { return NumbersFriendGameManager::Instance(); }
   static NumbersFriendCharacterController* C() { return M() ? M()->Character() : nullptr; }
   NumbersFriendGameManager* Open(bool replay) {
-    *PlayState::isTutorial = !replay;
+    Lessons::LessonSession::SetTutorial(!replay);
     if (replay) root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
     ActivityTest::OpenPage(kPage);
     Engine::Random::InitState(5);

@@ -14,6 +14,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Easing.h"
 #include "platform/assets/Resources.h"
@@ -306,7 +307,7 @@ TEST_F(NatureSortingTest, TheReturnEasesAndANewDragFinishesOnlyTheObjectsOwnMove
 // Each drag step starts the idle time again, and the effects play on channel 0, so that a tap's
 // word on channel 1 still plays while an effect sounds.
 TEST_F(NatureSortingTest, DragStepsHoldOffTheNudgeAndEffectsLeaveTheWordChannelFree) {
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   LoadRow();
   OpenAndPlay();
   auto* boat = M()->sortingDragObject_List[0].Get();
@@ -341,7 +342,7 @@ TEST_F(NatureSortingTest, TheTutorialObjectIsPicturedUnderIslandZerosKeyword) {
   for (int seed = 0; seed < 6; ++seed) {
     SetUp();
     Prepare();
-    *PlayState::isTutorial = true;
+    Lessons::LessonSession::SetTutorial(true);
     for (auto* island : {"winter", "summer"})
       for (auto& file : files) {
         auto sprite = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));

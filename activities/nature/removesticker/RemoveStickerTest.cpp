@@ -11,6 +11,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
@@ -171,7 +172,7 @@ TEST_F(RemoveStickerTest, AWrongStickerIsReportedAndAPendingOneOnlyPromptsItself
 // In the tutorial the hand shows at a correct sticker of the first stage and plays its child's
 // "tutorial" clip; a sound the row names that does not load is logged and never played.
 TEST_F(RemoveStickerTest, TheTutorialHandPlaysItsClipAndAMissingSoundIsNamed) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   Row row = SampleRow();
   row["sound_effect"] = "hint;rub;missing;gauge;star";
   LoadRow(row);
@@ -189,7 +190,7 @@ TEST_F(RemoveStickerTest, TheTutorialHandPlaysItsClipAndAMissingSoundIsNamed) {
   EXPECT_TRUE(clip->IsPlaying("tutorial"));
   ASSERT_TRUE(StepUntil([] { return M()->state == Manager::GameState::wait; }, 5));
   EXPECT_FALSE(M()->hand->activeSelf());
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
 }
 
 TEST_F(RemoveStickerTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {

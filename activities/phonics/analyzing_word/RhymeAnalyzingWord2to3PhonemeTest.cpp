@@ -13,6 +13,7 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/runtime/Enum.h"
@@ -298,7 +299,7 @@ TEST_F(AnalyzingWordTest, IdleOnAFirstPlayShowsTheHandFromTheRightBuoyToTheEmpty
 }
 
 TEST_F(AnalyzingWordTest, AReplayHintsThreeTimesThenOnlyAnimates) {
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   Open();
   ASSERT_TRUE(StepUntil(Playing));
   for (int hint = 1; hint <= 4; ++hint) {

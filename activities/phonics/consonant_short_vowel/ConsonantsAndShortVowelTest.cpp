@@ -17,6 +17,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
@@ -421,7 +422,7 @@ TEST_F(ConsonantsAndShortVowelTest, BackWithAndWithoutTheRootObject) {
 TEST_F(ConsonantsAndShortVowelTest, WithoutTheRootObjectTheSceneSetsItselfUp) {
   LessonRoot::Current() = {};
   LoadRow();
-  *PlayState::exerciseInfo = ExerciseInfo(0, 0, 4242, 9);
+  Lessons::LessonSession::SetCurrentExercise(ExerciseInfo(0, 0, 4242, 9));
   Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
   Step();
   ASSERT_FALSE(M()->refused());

@@ -13,6 +13,7 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
@@ -294,7 +295,7 @@ TEST_F(PhonemeIsolationTest, IdleOnAFirstPlayRepeatsTheInstructionWithTheTutoria
 }
 
 TEST_F(PhonemeIsolationTest, AReplayHintsThreeTimesThenOnlyPlaysTheEffect) {
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   Open();
   ASSERT_TRUE(StepUntil(Playing));
   EXPECT_FALSE(M()->isTutorial);

@@ -22,6 +22,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
@@ -85,7 +86,7 @@ class FlashCardsTest : public Engine::TestWorld {
                        LessonTables::Page("p60", "vaz_rhyme_a", 1, "rhyme_flashcard", 60, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
 
   void LoadRow(const std::map<std::string, std::string>& row) {
@@ -409,7 +410,7 @@ TEST_F(FlashCardsTest, ARowThatBreaksANeedIsRefusedAndPlaysNothing) {
 }
 
 TEST_F(FlashCardsTest, TheTutorialTurnsTheFirstCardUpAndDownBeforeTheMascotLaysTheCardsOut) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   LoadRow(Row({"cat", "bat", "hat"}));
   ActivityTest::OpenPage("p60");
   ASSERT_NE(M(), nullptr);

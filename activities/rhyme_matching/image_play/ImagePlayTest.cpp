@@ -18,6 +18,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
@@ -67,7 +68,7 @@ class ImagePlayTest : public Engine::TestWorld {
                        LessonTables::Page("p61", "vaz_rhyme_a", 1, "rhyme_play", 61, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymePlay>(install.Folder().Path() + "/master.db",
@@ -185,7 +186,7 @@ TEST_F(ImagePlayTest, IdleHintsFlickerAnOpenPictureAndTheTutorialReplaysTheFinge
   }
   EXPECT_TRUE(hinted());
   EXPECT_LT(waited, M()->AffordanceDuration - 0.2f);
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   Open();
   EXPECT_EQ(M()->State(), ImagePlayState::Tutorial);
   EXPECT_FALSE(M()->EnableDrag());

@@ -14,6 +14,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
@@ -72,7 +73,7 @@ class ShadowMatchFirstTest : public Engine::TestWorld {
                        LessonTables::Page("p64", "vaz_rhyme_a", 1, "rhyme_shadow_matching", 64, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeShadowMatching>(

@@ -22,6 +22,7 @@
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
@@ -67,7 +68,7 @@ class ShadowMatchTest : public Engine::TestWorld {
                        LessonTables::Page("p64", "vaz_rhyme_a", 1, "rhyme_shadow_matching", 64, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeShadowMatching>(

@@ -18,6 +18,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/WorldTest.h"
@@ -66,7 +67,7 @@ class MatchSecTest : public Engine::TestWorld {
                        LessonTables::Page("p61", "vaz_rhyme_a", 1, "rhyme_play", 61, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void LoadRow(const std::map<std::string, std::string>& row) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymePlay>(install.Folder().Path() + "/master.db",
@@ -204,7 +205,7 @@ TEST_F(MatchSecTest, ATapOnATilePlaysItsObjectsSoundAndLeavesItInPlace) {
 TEST_F(MatchSecTest, TenIdleSecondsBlinkATileOrInTutorialModeShowTheHandUntilTheFirstDrag) {
   for (bool tutorial : {true, false}) {
     SCOPED_TRACE(tutorial);
-    *PlayState::isTutorial = tutorial;
+    Lessons::LessonSession::SetTutorial(tutorial);
     Open();
     StepSeconds(9.5f);
     auto highlighted = [] {

@@ -19,6 +19,7 @@
 #include "appbase/state/ExerciseInfo.h"
 #include "appbase/state/PlayState.h"
 #include "engine/extensions/EngineExtension.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
@@ -382,7 +383,7 @@ class SoundSpeakingAloneTest : public SpeakingTest::SpeakingWorld {};
 
 TEST_F(SoundSpeakingAloneTest, OnItsOwnTheSceneLoadsTheMasterDataAndPlaysItsOwnRow) {
   ActivityTest::PrepareScenes(RegisterScene);
-  *PlayState::exerciseInfo = ExerciseInfo(0, 112, 99999, 1);  // what an earlier play left
+  Lessons::LessonSession::SetCurrentExercise(ExerciseInfo(0, 112, 99999, 1));  // what an earlier play left
   ASSERT_FALSE(Orvane::MasterTableSoundSpeakActivity::GetDic());
   Engine::SceneManager::LoadScene("Sound_SpeakingActivity");
   Step();

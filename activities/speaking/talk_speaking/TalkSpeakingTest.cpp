@@ -15,6 +15,7 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -269,7 +270,7 @@ TEST_F(TalkSpeakingTest, WithoutTheSpeechServiceTheChildIsToldAndCanGoOn) {
 TEST_F(TalkSpeakingTest, IdleQuizReplaysTheKeywordAndARecordRoundItsAffordance) {
   UseSocket();
   // A replay: the page was played before.
-  *PlayState::OnCallTutorialAble = [] { *PlayState::isTutorial = false; };
+  Lessons::LessonSession::InstallTutorialCheck([] { Lessons::LessonSession::SetTutorial(false); });
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(m->IsCleared()) << "a replay";

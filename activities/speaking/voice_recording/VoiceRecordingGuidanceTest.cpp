@@ -5,6 +5,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/Cursor.h"
+#include "lessons/state/LessonSession.h"
 
 namespace Common::VoiceRecording {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksT
 
 TEST_F(VoiceRecordingTest, AReplayShowsNoTutorial) {
   UseSocket();
-  *PlayState::OnCallTutorialAble = [] { *PlayState::isTutorial = false; };
+  Lessons::LessonSession::InstallTutorialCheck([] { Lessons::LessonSession::SetTutorial(false); });
   ActivityTest::OpenPage("vaz_activities_p094");
   auto* m = VoiceRecordingManager::Instance();
   ASSERT_NE(m, nullptr);

@@ -14,6 +14,7 @@
 #include "activities/stem/coding/EmptyBlock.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
@@ -293,7 +294,7 @@ TEST_F(CodingTest, StopDuringARunAndAllBlocksRunShort) {
 
 TEST_F(CodingTest, AReplaySkipsTheTutorialAndIdlePromptsGlow) {
   // A page played before is no tutorial.
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);

@@ -13,6 +13,7 @@
 #include "activities/stem/construction/ConstructionScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
@@ -154,7 +155,7 @@ TEST_F(ConstructionTest, ThePartPicturesCountThePartsToPlace) {
 // The hand is wanted when the global play state says tutorial; otherwise only the affordance.
 TEST_F(ConstructionTest, TheHandFollowsTheGlobalTutorialState) {
   for (bool tutorial : {true, false}) {
-    *PlayState::isTutorial = tutorial;
+    Lessons::LessonSession::SetTutorial(tutorial);
     auto* m = Open();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->isTutorial, tutorial);

@@ -15,6 +15,7 @@
 #include "activities/stem/count_sort/PosMachine.h"
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
@@ -280,7 +281,7 @@ TEST_F(CountSortTest, ABeltFruitShowsOneOfItsKindsPicturesOrNone) {
 }
 
 TEST_F(CountSortTest, AFirstPlayShowsTheTouchHandOverTheFirstCartsKindThenHidesIt) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   ASSERT_NE(m->cursor, nullptr);
@@ -321,7 +322,7 @@ TEST_F(CountSortTest, ACartDrivenBySpeedArrivesExactlyEitherWay) {
 }
 
 TEST_F(CountSortTest, AFirstPlaysMarketMusicStartsOnceTheHintHandHasGone) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   auto* hand = m->cursor.Get();
@@ -342,7 +343,7 @@ TEST_F(CountSortTest, AFirstPlaysMarketMusicStartsOnceTheHintHandHasGone) {
 }
 
 TEST_F(CountSortTest, AClearedExercisesMarketMusicStartsAsTheFirstCartArrives) {
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(ActivityTest::StepUntil(
@@ -357,9 +358,9 @@ TEST_F(CountSortTest, AClearedExercisesMarketMusicStartsAsTheFirstCartArrives) {
 // The cleared-exercise test of the STEM games: with the app's root object, cleared once the exercise
 // is no longer a first play.
 TEST_F(CountSortTest, TheClearedExerciseTestFollowsTheRootAndTheTutorialFlag) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   EXPECT_FALSE(ZentriStemCommon::ExerciseHelper::IsClearedExercise());
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   EXPECT_TRUE(ZentriStemCommon::ExerciseHelper::IsClearedExercise());
   // The kinds' count shares its value with the last kind, whose name stays "ORANGE".
   EXPECT_EQ(static_cast<int>(FruitType::LENGTH), 3);
@@ -369,9 +370,9 @@ TEST_F(CountSortTest, TheClearedExerciseTestFollowsTheRootAndTheTutorialFlag) {
 // Without the app's root object an exercise never counts as cleared, so the hint hand shows.
 class ExerciseHelperAloneTest : public Engine::TestWorld {};
 TEST_F(ExerciseHelperAloneTest, WithoutTheRootObjectNothingIsCleared) {
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   EXPECT_FALSE(ZentriStemCommon::ExerciseHelper::IsClearedExercise());
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
@@ -292,7 +293,7 @@ TEST_F(AdditionTest, TheHintHandShowsOnAFirstPlayUntilABundleIsPressed) {
 }
 
 TEST_F(AdditionTest, AReplayShowsNoHintHand) {
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   CountAll(m);

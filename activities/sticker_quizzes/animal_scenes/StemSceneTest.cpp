@@ -21,6 +21,7 @@
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/render/Compositor.h"
@@ -74,7 +75,7 @@ class StemSceneTest : public Engine::TestWorld {
   }
   // `key`: opened on that row without the launcher (which refuses a missing row itself).
   void Open(const std::map<std::string, std::string>& row = Row(), bool firstPlay = false, int key = kKey) {
-    *PlayState::isTutorial = firstPlay;
+    Lessons::LessonSession::SetTutorial(firstPlay);
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2StemScene>(
         install.Folder().Path() + "/master.db", "zentri2_stem_scene", {kKey}, row, 1));
     if (key == kKey)

@@ -16,6 +16,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
@@ -87,7 +88,7 @@ class StickerQuizGameTest : public Engine::TestWorld {
                        LessonTables::Page("p58", "vaz_stem_a", 1, "zentri2_stem_sticker_quiz", 58, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2StemStickerquiz>(
@@ -206,7 +207,7 @@ TEST_F(StickerQuizGameTest, TheBoxFillsOnceTheQuestionHasBeenAsked) {
 }
 
 TEST_F(StickerQuizGameTest, TheTutorialShowsAnotherAnimalAndTakesNoDrags) {
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
   ASSERT_TRUE(StepUntil([] { return M()->tutoHand->gameObject()->activeSelf(); }, 30));

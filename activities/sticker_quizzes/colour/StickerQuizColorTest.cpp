@@ -20,6 +20,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentTables.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/FontAsset.h"
@@ -99,7 +100,7 @@ class StickerQuizColorTest : public Engine::TestWorld {
                        LessonTables::Page("p32", "vaz_zentri_a", 1, "zentri_color_sticker_quiz", 32, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   // The launcher's row (its version only) and the quiz's own row, each of its own table.
   void LoadRows(const std::map<std::string, std::string>& row, int launcherVersion, int quizVersion,

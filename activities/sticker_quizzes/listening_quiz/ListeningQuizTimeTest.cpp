@@ -20,6 +20,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -116,7 +117,7 @@ class ListeningQuizTimeTest : public Engine::TestWorld {
                        LessonTables::Page("p85", "vaz_sound_a", 1, "sound_quiz_time", 85, kKey));
     ActivityTest::LoadLaunchedScenes();
     root.Install();
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void Open(const std::map<int, Row>& stage = Stage()) {
     ASSERT_TRUE(ActivityTest::LoadRows<Orvane::MasterTableSoundQuizTime>(

@@ -16,6 +16,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
@@ -65,7 +66,7 @@ class StickerQuizNumberTest : public Engine::TestWorld {
                        LessonTables::Page("p37", "vaz_zentri_a", 1, "zentri_number_sticker_quiz", 37, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriNumberQuiz>(

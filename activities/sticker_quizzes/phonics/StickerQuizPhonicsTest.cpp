@@ -22,6 +22,7 @@
 #include "engine/widgets/SceneBuilders.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
@@ -81,7 +82,7 @@ class StickerQuizPhonicsTest : public Engine::TestWorld {
                        LessonTables::Page("p45", "vaz_zentri_a", 1, "zentri_phonics_sticker_quiz", 45, kKey));
     ActivityTest::LoadLaunchedScenes();
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
   }
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriQuiz>(install.Folder().Path() + "/master.db",

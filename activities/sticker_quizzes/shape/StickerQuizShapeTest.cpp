@@ -23,6 +23,7 @@
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -97,7 +98,7 @@ class StickerQuizShapeTest : public Engine::TestWorld {
   }
   // A replay unless `firstPlay`: the hint hand is for a first play only.
   void Open(const std::map<std::string, std::string>& row = Row(), bool firstPlay = false) {
-    *PlayState::isTutorial = firstPlay;
+    Lessons::LessonSession::SetTutorial(firstPlay);
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriQuiz>(install.Folder().Path() + "/master.db",
                                                                      "zentri_quiz", {kKey}, row, 1));
     ActivityTest::OpenPage("p41");

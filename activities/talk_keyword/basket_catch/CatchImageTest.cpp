@@ -13,6 +13,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -78,7 +79,7 @@ class CatchImageTest : public Engine::TestWorld {
           {kKey + 3, LessonRow("fox", quiz, 2)}});
   }
   void Open() {
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
     Engine::Random::InitState(5);
     ActivityTest::OpenPage("p83");
     Engine::Random::InitState(5);
@@ -165,7 +166,7 @@ TEST_F(CatchImageTest, TheTutorialPictureFadesInUnderTheHandAndIsGoneBeforeTheFi
   // The tutorial plays under the app's root object only.
   ActivityTest::RootStandIn root;
   root.Install();
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   ActivityTest::OpenPage("p83");
   ASSERT_NE(M(), nullptr);
   ASSERT_TRUE(StepUntil([] { return static_cast<bool>(M()->tutoRender); }, 20));

@@ -14,6 +14,7 @@
 #include "engine/components/SelfDeactivator.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
@@ -75,7 +76,7 @@ class LetterCatchTest : public Engine::TestWorld {
         install.Folder().Path() + "/master.db", "zentri_lettercatch", {kKey}, row, 1));
   }
   void Open(bool firstPlay = false) {
-    *PlayState::isTutorial = firstPlay;
+    Lessons::LessonSession::SetTutorial(firstPlay);
     ActivityTest::OpenPage("p43");
     Engine::Random::InitState(11);
     ASSERT_NE(M(), nullptr);

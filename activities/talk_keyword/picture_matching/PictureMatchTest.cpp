@@ -12,6 +12,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/AppLifecycle.h"
@@ -69,7 +70,7 @@ class PictureMatchTest : public Engine::TestWorld {
         install.Folder().Path() + "/master.db", "talk_picture_matching", {key}, row, 2));
   }
   void Open(bool tutorial = false) {
-    *PlayState::isTutorial = tutorial;
+    Lessons::LessonSession::SetTutorial(tutorial);
     ActivityTest::OpenPage("p71");
     Engine::Random::InitState(11);
     ASSERT_NE(M(), nullptr);

@@ -13,6 +13,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/talk/TalkContentTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -81,7 +82,7 @@ class DemoFDTest : public Engine::TestWorld {
                                                                    "talk_demo", {kKey}, row, 1));
   }
   void Open(bool firstPlay = false) {
-    *PlayState::isTutorial = firstPlay;
+    Lessons::LessonSession::SetTutorial(firstPlay);
     Engine::Random::InitState(3);
     ActivityTest::OpenPage("p70");
     ASSERT_NE(M(), nullptr);
@@ -352,7 +353,7 @@ TEST_F(DemoFDTest, MissingPicturesAndSoundsAreLoggedAndTheRestLoads) {
 
 TEST_F(DemoFDTest, TheIntroWaitsForTheVolumePrompt) {
   Load();
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   ActivityTest::OpenPage("p70");
   ASSERT_NE(M(), nullptr);
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }, 5));

@@ -13,6 +13,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/read/ReadContentTables.h"
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/runtime/Random.h"
@@ -78,7 +79,7 @@ class TapanFennixEarlierTest : public Engine::TestWorld {
         install.Folder().Path() + "/master.db", "read_tap_an_fennix", {kKey}, row, 1));
   }
   void Open(const char* page = "p84", bool firstPlay = false) {
-    *PlayState::isTutorial = firstPlay;
+    Lessons::LessonSession::SetTutorial(firstPlay);
     Engine::Random::InitState(9);
     ActivityTest::OpenPage(page);
     ASSERT_NE(M(), nullptr);

@@ -15,6 +15,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "masterdata/read/ReadContentTables.h"
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/runtime/Random.h"
@@ -78,7 +79,7 @@ class TapanFennixTest : public Engine::TestWorld {
   }
 
   void Open(const char* page = "p84") {
-    *PlayState::isTutorial = false;
+    Lessons::LessonSession::SetTutorial(false);
     ActivityTest::OpenPage(page);
     Engine::Random::InitState(7);
     ASSERT_NE(M(), nullptr);
@@ -271,7 +272,7 @@ TEST_F(TapanFennixTest, TheReadSceneReadsTheReadRow) {
 
 TEST_F(TapanFennixTest, TheIntroWaitsForTheVolumePrompt) {
   LoadSound();
-  *PlayState::isTutorial = false;
+  Lessons::LessonSession::SetTutorial(false);
   ActivityTest::OpenPage("p84");
   ASSERT_NE(M(), nullptr);
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }, 5));
@@ -286,7 +287,7 @@ TEST_F(TapanFennixTest, TheIntroWaitsForTheVolumePrompt) {
 // with the clock stopped while it shows.
 TEST_F(TapanFennixTest, TheIdleTutorialShowsTheHandOnTheKeywordsCharacter) {
   LoadSound();
-  *PlayState::isTutorial = true;
+  Lessons::LessonSession::SetTutorial(true);
   ActivityTest::OpenPage("p84");
   Engine::Random::InitState(7);
   ASSERT_NE(M(), nullptr);

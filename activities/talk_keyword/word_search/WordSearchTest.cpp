@@ -14,6 +14,7 @@
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
@@ -74,7 +75,7 @@ class WordSearchTest : public Engine::TestWorld {
 
   // Opened with the demonstration on a first play, or without on a replay.
   void Open(bool tutorial = false) {
-    *PlayState::isTutorial = tutorial;
+    Lessons::LessonSession::SetTutorial(tutorial);
     ActivityTest::OpenPage("p89");
     Engine::Random::InitState(5);
     ASSERT_NE(M(), nullptr);
