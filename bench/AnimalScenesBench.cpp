@@ -13,7 +13,7 @@
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizGameManager.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BareFrame.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/state/LessonSession.h"
@@ -78,8 +78,8 @@ Manager* OpenQuiz(const std::string& dbFile) {
   Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
   Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
   const std::string bundle = Manager::soundBundle;
-  for (const char* name : {"intro_sound", "bgm", "fx_in", "fx_pick", "fx_wrong", "fx_right", "fx_puff", "fx_fly",
-                           "fx_done", "intro", "outro"})
+  for (const char* name : {"intro_sound", "bgm", "fx_in", "fx_pick", "fx_wrong", "fx_right", "fx_puff",
+                           "fx_fly", "fx_done", "intro", "outro"})
     ActivityTest::Voice(bundle + "/" + name, 0.3f);
   for (auto& a : kAnimals) {
     ActivityTest::Voice(bundle + "/q_" + a, 0.3f);
@@ -88,11 +88,12 @@ Manager* OpenQuiz(const std::string& dbFile) {
   }
   ActivityTest::Voice("Sounds_common/outro", 0.5f);
   for (auto* words : {&kAnimals, &kOthers})
-    for (auto& w : *words) Engine::Resources::Register("StickerQuiz_common/Images/img_" + w, Picture("img_" + w));
+    for (auto& w : *words)
+      Engine::Resources::Register("StickerQuiz_common/Images/img_" + w, Picture("img_" + w));
   Engine::Resources::Register("StickerQuiz_20004/sea", Picture("sea"));
   Lessons::LessonSession::SetTutorial(false);
-  if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentri2StemStickerquiz>(dbFile, "zentri2_stem_stickerquiz", kKey,
-                                                                         Row()))
+  if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentri2StemStickerquiz>(dbFile, "zentri2_stem_stickerquiz",
+                                                                          kKey, Row()))
     return nullptr;
   Engine::Random::InitState(9);
   ActivityTest::OpenScene(kStickerQuizScene, 58, kKey);

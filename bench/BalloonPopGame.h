@@ -7,7 +7,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BareFrame.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/runtime/Random.h"

@@ -13,7 +13,7 @@
 #include "activities/counting/ten_friends/NumbersFriendCharacterController.h"
 #include "activities/counting/ten_friends/NumbersFriendGameManager.h"
 #include "activities/counting/ten_friends/TenFriendsScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BareFrame.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
@@ -70,9 +70,11 @@ bool StepUntil(Ready ready) {
 void LoadFriendsRow(const std::string& file) {
   SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   db.exec(
-      "CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, count_scene TEXT, bgm TEXT,"
+      "CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, count_scene TEXT, bgm "
+      "TEXT,"
       " object_image TEXT, object_audio TEXT, startsound_audio TEXT, effects_audio TEXT,"
-      " correct_answer_audio TEXT, wrong_answer_audio TEXT, complete_audio TEXT, complete_audio_narration TEXT,"
+      " correct_answer_audio TEXT, wrong_answer_audio TEXT, complete_audio TEXT, complete_audio_narration "
+      "TEXT,"
       " guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,"
       " close_sentence TEXT, close_sentence_audio TEXT)");
   db.exec(
@@ -90,7 +92,8 @@ void RegisterFriendScenes() {
 void BM_TenFriendsDragFrame(benchmark::State& state) {
   using ZentriExerciseNumbersFriend::NumbersFriendGameManager;
   Peers::TempFolder folder;
-  PrepareWorld(&RegisterFriendScenes, "Sounds_zentri_counting", {"bgm", "o", "s", "e", "c", "w", "n", "g", "intro"});
+  PrepareWorld(&RegisterFriendScenes, "Sounds_zentri_counting",
+               {"bgm", "o", "s", "e", "c", "w", "n", "g", "intro"});
   LoadFriendsRow(folder / "master.db");
   ExerciseLaunch::Open(ExerciseInfo(0, 33, 1, 1));
   Engine::SceneManager::LoadScene(TenFriendsCounting::kSceneName);
@@ -103,7 +106,8 @@ void BM_TenFriendsDragFrame(benchmark::State& state) {
   // A first play: a tap shows the drag, after which the friend can be dragged.
   bool ready = StepUntil(waiting);
   if (ready && NumbersFriendGameManager::Instance()->UseTuto()) {
-    Engine::Input::TouchDown(0, *Engine::ScreenPointOf(NumbersFriendGameManager::Instance()->Character()->currentCharacter.Get()));
+    Engine::Input::TouchDown(
+        0, *Engine::ScreenPointOf(NumbersFriendGameManager::Instance()->Character()->currentCharacter.Get()));
     Engine::Runtime::Step(1.0f / 60);
     Engine::Input::TouchUp(0);
     Engine::Runtime::Step(1.0f / 60);
@@ -134,13 +138,16 @@ void LoadStarsRow(const std::string& file) {
   SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   db.exec("DROP TABLE IF EXISTS zentri_counting");
   db.exec(
-      "CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, count_scene TEXT, bgm TEXT,"
+      "CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, count_scene TEXT, bgm "
+      "TEXT,"
       " object_image TEXT, object_audio TEXT, startsound_audio TEXT, effects_audio TEXT,"
-      " correct_answer_audio TEXT, wrong_answer_audio TEXT, complete_audio TEXT, complete_audio_narration TEXT,"
+      " correct_answer_audio TEXT, wrong_answer_audio TEXT, complete_audio TEXT, complete_audio_narration "
+      "TEXT,"
       " guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,"
       " close_sentence TEXT, close_sentence_audio TEXT)");
   db.exec(
-      "INSERT INTO zentri_counting VALUES (1, 1, 'Zentri_Exercise_Numbers_NineStars', 'bgm', 'star', 'o', 's', '',"
+      "INSERT INTO zentri_counting VALUES (1, 1, 'Zentri_Exercise_Numbers_NineStars', 'bgm', 'star', 'o', "
+      "'s', '',"
       " 'c;c;c', 'w', 'n;n;n;n;n;n;n;n', '1;2;3;4;5;6;7;8', 'Tap the star.', 'g;g', 'Hi!', 'intro', 'Bye!',"
       " 'outro')");
   Orvane::MasterTableZentriCounting::Load(db);
@@ -165,9 +172,9 @@ void BM_NineStarsDragFrame(benchmark::State& state) {
   auto* m = NumbersStarGameManager::Instance();
   Engine::GameObject* keyword = nullptr;
   bool ready = m && StepUntil([&] {
-    keyword = Engine::GameObject::Find("Star");
-    return m->introEnded() && keyword && m->tuto->canClick;
-  });
+                 keyword = Engine::GameObject::Find("Star");
+                 return m->introEnded() && keyword && m->tuto->canClick;
+               });
   if (ready) {
     Engine::Input::TouchDown(0, *Engine::ScreenPointOf(keyword));
     Engine::Runtime::Step(1.0f / 60);

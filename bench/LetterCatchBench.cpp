@@ -11,7 +11,7 @@
 
 #include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BareFrame.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -75,14 +75,14 @@ LetterCatchManager* OpenGame(const std::string& dbFile) {
   service->AddComponent<SoundManager>();
   Engine::DontDestroyOnLoad(service);
   const std::string bundle = LetterCatchManager::SoundBundleName;
-  for (const char* name : {"intro", "bg", "l_a", "l_b", "l_c", "q_a", "q_b", "q_c", "e_right", "e_miss", "g_start",
-                           "g_help1", "g_help2"})
+  for (const char* name : {"intro", "bg", "l_a", "l_b", "l_c", "q_a", "q_b", "q_c", "e_right", "e_miss",
+                           "g_start", "g_help1", "g_help2"})
     Voice(bundle + "/" + name);
   Voice("Sounds_common/outro");
   Voice("Sounds_common/common_learn_end_fanfare");
   Lessons::LessonSession::SetTutorial(false);
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriLettercatch>(dbFile, "zentri_lettercatch", kKey,
-                                                                      LetterRow()))
+                                                                     LetterRow()))
     return nullptr;
   ExerciseLaunch::Open(ExerciseInfo(0, 43, kKey, 1));
   Engine::SceneManager::LoadScene("Zentri_Exercise_LetterCatch");
@@ -91,7 +91,8 @@ LetterCatchManager* OpenGame(const std::string& dbFile) {
     Engine::Runtime::Step(kStep);
     auto* m = LetterCatchManager::Instance();
     if (!m || m->refused() || !m->rusk || !m->rusk->isPlaying) continue;
-    if (std::any_of(m->letterList.begin(), m->letterList.end(), [](auto& l) { return l && Falling(l.Get()); }))
+    if (std::any_of(m->letterList.begin(), m->letterList.end(),
+                    [](auto& l) { return l && Falling(l.Get()); }))
       return m;
   }
   return nullptr;

@@ -16,7 +16,7 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardsCard.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsGameManager.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BareFrame.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/assets/Resources.h"
@@ -172,8 +172,8 @@ FlashCardsCard* OpenOnAFrontCard(const std::string& dbFile) {
   Engine::Runtime::Reset();
   ActivityTest::PrepareScenes(FlashCards::RegisterScene);
   const std::string folder = "Sounds_rhyme_flashcard/";
-  for (const char* name : {"e_flip", "e_drop", "e_whoosh", "e_reveal", "e_rub", "e_done", "bgm", "g_pick", "g_rub",
-                           "g_review", "intro"})
+  for (const char* name : {"e_flip", "e_drop", "e_whoosh", "e_reveal", "e_rub", "e_done", "bgm", "g_pick",
+                           "g_rub", "g_review", "intro"})
     ActivityTest::Voice(folder + name, 0.5f);
   ActivityTest::Voice("Sounds_common/outro", 0.5f);
   for (const char* w : {"cat", "bat", "hat", "rat", "mat", "sun", "bun", "run", "fun", "nun"}) {
@@ -190,7 +190,8 @@ FlashCardsCard* OpenOnAFrontCard(const std::string& dbFile) {
   ActivityTest::OpenScene(FlashCards::kSceneName, 60, kFlashKey);
   auto* m = FlashCardsManager::Instance();
   if (!m || m->refused()) return nullptr;
-  if (!ActivityTest::StepUntil([m] { return m->Stage() == FlashCards::GameStage::CardSelect; })) return nullptr;
+  if (!ActivityTest::StepUntil([m] { return m->Stage() == FlashCards::GameStage::CardSelect; }))
+    return nullptr;
   FlashCardsCard* front = nullptr;
   for (auto& card : m->cardList)
     if (card && card->PosIndex() == FlashCardsManager::frontSlot) front = card.Get();

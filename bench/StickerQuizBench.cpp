@@ -15,7 +15,7 @@
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
 #include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BareFrame.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"

@@ -9,7 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/talk_keyword/word_search/WordSearchManager.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BareFrame.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
@@ -46,13 +46,15 @@ Manager* OpenWordSearch(const std::string& dbFile) {
   Engine::Runtime::Reset();
   ActivityTest::PrepareScenes(TalkWordSearch::RegisterScene);
   const std::string folder = Manager::SoundBundleName + std::string("/");
-  for (const char* name : {"intro", "outro", "t1", "t2", "t3", "instruction", "s_start", "s_hint", "s_correct",
-                           "s_wrong", "s_flip", "f_cat", "f_dog", "f_apple", "p_cat", "p_dog", "p_apple"})
+  for (const char* name :
+       {"intro", "outro", "t1", "t2", "t3", "instruction", "s_start", "s_hint", "s_correct", "s_wrong",
+        "s_flip", "f_cat", "f_dog", "f_apple", "p_cat", "p_dog", "p_apple"})
     ActivityTest::Voice(folder + name, 0.5f);
   ActivityTest::Voice(folder + "s_swipe", 2.0f);
   ActivityTest::Voice(folder + "bgm", 5.0f);
   Lessons::LessonSession::SetTutorial(false);
-  if (!BenchFrame::LoadTextRow<Orvane::MasterTableTalkWordSearch>(dbFile, "talk_word_search", kKey, WordSearchRow()))
+  if (!BenchFrame::LoadTextRow<Orvane::MasterTableTalkWordSearch>(dbFile, "talk_word_search", kKey,
+                                                                  WordSearchRow()))
     return nullptr;
   Engine::Random::InitState(5);
   ActivityTest::OpenScene("Exercise_WordSearch_Talk1", 89, kKey);

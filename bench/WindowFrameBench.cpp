@@ -54,7 +54,7 @@
 #include "app/binary/SubsystemWiring.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "bench/BalloonPopGame.h"
 #include "bench/BareFrame.h"
 #include "engine/sound/SoundManager.h"

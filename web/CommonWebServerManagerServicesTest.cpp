@@ -2,8 +2,8 @@
 
 #include "web/CommonWebServerManager.h"
 
+#include "engine/state/EmbeddedChecker.h"
 #include "web/CommonWebServerManagerTest.h"
-#include "web/EmbeddedChecker.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace Common {
@@ -147,7 +147,7 @@ bool UserInputTabs::CheckUserText() const {
 void SingleSignOnButtons::Setup() {
   LoginManager::Destroy();
   bool google = false, apple = false;
-  switch (static_cast<int>(*AppEdition::deviceType)) {
+  switch (static_cast<int>(*CommonGlobalStateData::deviceType)) {
     case 2:
       currnetLoginType = LoginType::Google;
       google = true;
@@ -217,9 +217,9 @@ void AccountPageManager::Start() {
 void AccountPageManager::OpenFirstPage() {
   for (auto* page : pages) page->gameObject()->SetActive(false);
   AccountPage* first = nullptr;
-  if (*AppEdition::showSignUp) {
+  if (*CommonGlobalStateData::showSignUp) {
     first = Get<AccountSignUp>();
-    *AppEdition::showSignUp = false;
+    *CommonGlobalStateData::showSignUp = false;
   } else if (AccountManager::IsNullOrEmpty()) {
     first = Get<AccountLogIn>();
   } else if (AppNavigator::IsVideoApps()) {

@@ -8,10 +8,10 @@ TEST_F(AccountPagesTest, TheFirstPageFollowsTheAccount) {
   Engine::SceneManager::UnloadSceneAsync(AccountScene::kSceneName);
   Settle();
 
-  *AppEdition::showSignUp = true;
+  *CommonGlobalStateData::showSignUp = true;
   OpenScene();
   EXPECT_EQ(Top()->gameObject()->name(), "AccountSignUp");
-  EXPECT_FALSE(*AppEdition::showSignUp);
+  EXPECT_FALSE(*CommonGlobalStateData::showSignUp);
   Engine::SceneManager::UnloadSceneAsync(AccountScene::kSceneName);
   Settle();
 

@@ -73,7 +73,7 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
         Case{1, false, true, Engine::SignInProvider::Apple, 3213}}) {
     AccountManager::Reset();
     loggedIn = 0;
-    *AppEdition::deviceType = static_cast<OsType>(deviceType);
+    *CommonGlobalStateData::deviceType = static_cast<OsType>(deviceType);
     Engine::SignInResult result;
     result.outcome = Engine::SignInOutcome::Success;
     // The identity token the provider signed for the account.
@@ -118,7 +118,7 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
 }
 
 TEST_F(AccountPagesTest, ACancelledProviderSignInExplainsAndSendsNothing) {
-  *AppEdition::deviceType = static_cast<OsType>(2);
+  *CommonGlobalStateData::deviceType = static_cast<OsType>(2);
   Engine::SignInResult cancelled;
   cancelled.outcome = Engine::SignInOutcome::Canceled;
   Engine::SignIn::Configure(Engine::SignInProvider::Google, cancelled);

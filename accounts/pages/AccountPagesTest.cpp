@@ -1,6 +1,6 @@
 #include "accounts/pages/AccountPagesTest.h"
 #include "accounts/profiles/PeerJsonTest.h"
-#include "web/EmbeddedChecker.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 TEST_F(AccountPagesTest, SignInChecksItsInputsBeforeSending) {
@@ -84,7 +84,7 @@ TEST_F(AccountPagesTest, SignUpByPhoneVerifiesTheCodeAndSignsIn) {
   EXPECT_EQ(page->descriptionText->text(), "COMMON_SIGN_UP_WITH_CODE_INFO");
   // Answered 0: no resend.
   EXPECT_EQ(SentOf(peer, 3131).size(), 1u);
-  EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_FALSE(*CommonGlobalStateData::block_button_click);
   EXPECT_EQ(AccountManager::userInfo().User(), "+821098765432");
 
   const auto ok = At("AccountSignUpWithVerificationCode", "okButton");
@@ -109,7 +109,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   AddUser("acc-1", "taken@example.com");
   // The data-collection agreement was ticked in the terms popup and confirmed.
   ConfigPlayerPrefs::setString(Common::TermsPopup::kDataCollectionConsentKey, "1");
-  *AppEdition::showSignUp = true;
+  *CommonGlobalStateData::showSignUp = true;
   OpenScene();
   auto signUp = [&](const std::string& email) {
     Type(At("AccountSignUp", "emailInputObject/emailInputField"), email);
@@ -123,7 +123,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   EXPECT_EQ(BoxText(), "TVPS_EMAIL_ALREADY_USED");
   PressOk();
   EXPECT_EQ(Top()->gameObject()->name(), "AccountSignUp");
-  EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_FALSE(*CommonGlobalStateData::block_button_click);
   EXPECT_EQ(SentOf(peer, 2803).back()["dataPrivacy"], true);
   EXPECT_TRUE(log->LogEnabled());
 
@@ -189,7 +189,7 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
 
 TEST_F(AccountPagesTest, AnEmbeddedDeviceHasNoTabStripAndVerifiesItsSignUpByCode) {
   *Common::EmbeddedChecker::isEmbeded = true;
-  *AppEdition::showSignUp = true;
+  *CommonGlobalStateData::showSignUp = true;
   OpenScene();
   EXPECT_FALSE(Shown(At("AccountSignUp", "emailMobileTab")));
   Type(At("AccountSignUp", "emailInputObject/emailInputField"), "kid@example.com");

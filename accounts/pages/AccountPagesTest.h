@@ -21,13 +21,13 @@
 #include "engine/popups/CountryCodePopup.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/OsType.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "records/log/LogManager.h"
-#include "web/messages/OsType.h"
 
 using Common::AccountManager;
 using Common::AccountPageManager;

@@ -8,9 +8,9 @@
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/LocalizedTextManager.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "records/log/LogManager.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServerManager.h"
 #include "web/WebServiceSettings.h"
 
@@ -18,7 +18,7 @@ namespace Common {
 
 void AccountSignUp::OnCreate() {
   TitleId("COMMON_CREATE_ACCOUNT_TITLE");
-  *SessionState::block_button_click = false;
+  *CommonGlobalStateData::block_button_click = false;
   auto changed = [this] { FieldCheck(); };
   tabs.Wire(
       [this](bool) {
@@ -63,7 +63,7 @@ void AccountSignUp::OnClickCreateAccount() {
   auto retyped = retypePasswordInputField ? retypePasswordInputField->text() : std::string();
   int rule = PasswordCheck(password, retyped);
   if (rule != -1) return ShowBox(GetErrorMessage(rule));
-  auto& blocked = *SessionState::block_button_click;
+  auto& blocked = *CommonGlobalStateData::block_button_click;
   Debug::Log(std::string("########## CommonGlobalStateData.block_button_click : ") +
              (blocked ? "True" : "False"));
   if (blocked) return;

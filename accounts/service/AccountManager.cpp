@@ -332,7 +332,7 @@ void GlobalAccountInfo::SignUp(const std::string& user, const std::string& passw
         if (answer) *refusedId = answer->accountId;
         handler(success, answer, error);
         // Lets the sign-up page take the next press, whatever the answer.
-        *SessionState::block_button_click = false;
+        *CommonGlobalStateData::block_button_click = false;
       });
 }
 
@@ -692,7 +692,7 @@ std::string AccountManager::TakeNotice() { return std::exchange(resetNotice->not
 std::string AccountManager::TakeKeptUser() { return std::exchange(resetNotice->user, {}); }
 
 void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded) {
-  if (*AppEdition::isLumenoVaz) {
+  if (*CommonGlobalStateData::isLumenoVaz) {
     // The VAZ app shows the overlay for a second and stays where it is.
     auto& hook = *OnAccountChanged;
     if (!hook) return;

@@ -202,7 +202,7 @@ TEST_F(AccountManagerTest, ThePendingUserOfASignUp) {
 
 TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   AddUser("acc-1", "mum@example.com");
-  *AppEdition::isLumenoVaz = true;
+  *CommonGlobalStateData::isLumenoVaz = true;
   // Without the hook nothing happens: no go-back, no callback.
   Outcome heard;
   AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));

@@ -175,7 +175,7 @@ void LegacyAccount::SignUp(const std::string& user, const std::string& password,
   WebRequestManager::Send<AccountSignUpAck>(
       request, [handler](bool success, std::shared_ptr<AccountSignUpAck> answer, const std::string& error) {
         handler(success, answer, error);
-        *SessionState::block_button_click = false;
+        *CommonGlobalStateData::block_button_click = false;
       });
 }
 

@@ -204,7 +204,7 @@ TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
 }
 
 TEST_F(LegacyAccountTest, SignUpAndItsResend) {
-  *SessionState::block_button_click = true;
+  *CommonGlobalStateData::block_button_click = true;
   ErrCode heard = ErrCode::UNKNOWN;
   std::string passing;
   AccountManager::SignUp("kid@example.com", "Secret123", true, [&](ErrCode c, const std::string& text) {
@@ -214,7 +214,7 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
   ASSERT_TRUE(StepUntil([&] { return heard != ErrCode::UNKNOWN; }));
   EXPECT_EQ(heard, ErrCode::NONE);
   EXPECT_EQ(passing, "kid@example.com");
-  EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_FALSE(*CommonGlobalStateData::block_button_click);
   EXPECT_EQ(SentOf(peer, 1227).back()["email"], "kid@example.com");
 
   heard = ErrCode::UNKNOWN;
@@ -225,14 +225,14 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
 
   // The same address again: its box, and the press guard is released all the same. An address in
   // use is no error to log.
-  *SessionState::block_button_click = true;
+  *CommonGlobalStateData::block_button_click = true;
   heard = ErrCode::UNKNOWN;
   Engine::LogCapture capture;
   AccountManager::SignUp("kid@example.com", "Secret123", true,
                          [&](ErrCode c, const std::string&) { heard = c; });
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "SYS_EMAIL_ALREADY_IN_USE");
-  EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_FALSE(*CommonGlobalStateData::block_button_click);
   EXPECT_EQ(capture.Count(Engine::LogType::Error, "AccountSignUpAck"), 0);
   PressOk();
   EXPECT_EQ(heard, ErrCode::SYS_EMAIL_ALREADY_IN_USE);

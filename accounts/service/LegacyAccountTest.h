@@ -8,8 +8,8 @@
 #include "appbase/state/SessionState.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/UtilFileReader.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 class LegacyAccountTest : public AccountsTest {

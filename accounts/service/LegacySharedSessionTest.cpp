@@ -9,7 +9,7 @@
 #include <random>
 
 #include "accounts/service/LegacyAccountTest.h"
-#include "web/EmbeddedChecker.h"
+#include "engine/state/EmbeddedChecker.h"
 
 namespace {
 

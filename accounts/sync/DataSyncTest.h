@@ -8,9 +8,9 @@
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/sync/SyncLogFiles.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/RecordCodec.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 using Common::DataSync;

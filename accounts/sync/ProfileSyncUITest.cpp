@@ -5,11 +5,11 @@
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 using Common::DataSync;

@@ -7,9 +7,9 @@
 #include "accounts/service/AccountSession.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "records/hooks/RecordStampSource.h"
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
@@ -43,9 +43,9 @@ class ProfileStoreProfile : public ICurrentProfile {
 
 class AppRecordStamps : public RecordStampSource {
  public:
-  bool IsOfflineMode() const override { return *AppSettings::IsOfflineMode; }
-  ::ExerciseInfo ExerciseInfo() const override { return *PlayState::exerciseInfo; }
-  float StartExeciseTime() const override { return *PlayState::startExeciseTime; }
+  bool IsOfflineMode() const override { return *CommonGlobalStateData::IsOfflineMode; }
+  ::ExerciseInfo ExerciseInfo() const override { return *GlobalStateData::exerciseInfo; }
+  float StartExeciseTime() const override { return *GlobalStateData::startExeciseTime; }
   std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
   std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
     auto account = Common::AccountManager::SignedInGlobal();

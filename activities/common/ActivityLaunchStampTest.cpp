@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "activities/common/ActivityBase.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldTest.h"
@@ -18,7 +18,7 @@ using Lessons::ExerciseLaunch;
 
 // The app's stamp source: the play state's current exercise.
 struct PlayStateStamps : RecordStampSource {
-  ::ExerciseInfo ExerciseInfo() const override { return *PlayState::exerciseInfo; }
+  ::ExerciseInfo ExerciseInfo() const override { return *GlobalStateData::exerciseInfo; }
 };
 
 class LaunchedActivity : public Activities::ActivityManager<LaunchedActivity> {

@@ -9,7 +9,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/RecordingManagerTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -184,7 +184,7 @@ void RootStandIn::Install() {
 
 void RootStandIn::ClearPage(const std::string& lesson, const std::string& page) {
   Lessons::LessonSession::ChooseLesson(lesson);
-  PlayState::exerciseInfo->strContentID = page;
+  GlobalStateData::exerciseInfo->strContentID = page;
   store->ClearContent({});
 }
 

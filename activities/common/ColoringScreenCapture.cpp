@@ -7,14 +7,14 @@
 
 #include "activities/common/SceneKit.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/CommonDeviceState.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/widgets/Theme.h"
 #include "masterdata/tables/CurriculumTables.h"
@@ -27,7 +27,6 @@
 #include "platform/scene/Screen.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "speech/handwriting/VeskHandwriting.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace Zentri {
@@ -53,16 +52,17 @@ std::string Lower(std::string text) {
 }
 
 std::string AppIdOfCurrentPage() {
-  auto page = Orvane::MasterTableVazLessonPage::GetInfo(PlayState::exerciseInfo->strContentID);
+  auto page = Orvane::MasterTableVazLessonPage::GetInfo(GlobalStateData::exerciseInfo->strContentID);
   if (!page) {
-    Debug::LogErrorFormat("lesson page is null : {0}", PlayState::exerciseInfo->strContentID);
+    Debug::LogErrorFormat("lesson page is null : {0}", GlobalStateData::exerciseInfo->strContentID);
     return {};
   }
   return page->AppIdentificationMid.value_or("");
 }
 
 std::string CurrentProfileId() {
-  if (*AppSettings::IsOfflineMode) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
+  if (*CommonGlobalStateData::IsOfflineMode)
+    return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
   auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
@@ -175,7 +175,7 @@ void Screenshot::Save(const Engine::Texture2D& texture, const std::string& appId
   const auto album =
       CaptureNaming::Album(family, VeskGalleryManager::FolderName, CommonDataCollectionManager::AccID());
   const auto fileName =
-      zentri ? CaptureNaming::ZentriFileName(appId, imageName, PlayState::exerciseInfo->exerciseID,
+      zentri ? CaptureNaming::ZentriFileName(appId, imageName, GlobalStateData::exerciseInfo->exerciseID,
                                              CurrentProfileId(), now.ToString("yyyyMMdd-HHmmssfff"))
              : CaptureNaming::RhymeFileName(imageName, now.ToString("yyyyMMdd-HHmmss"));
   try {
@@ -206,7 +206,7 @@ void Screenshot::UploadTexture(const std::string& appId, const std::string& imag
                                std::vector<uint8_t> data) {
   const auto settings = CaptureUploadSettings::Current();
   const std::string profileId = CurrentProfileId();
-  const int item = CaptureNaming::UploadItemId(appId, PlayState::exerciseInfo->exerciseID, imageName);
+  const int item = CaptureNaming::UploadItemId(appId, GlobalStateData::exerciseInfo->exerciseID, imageName);
   const std::string activityId = CaptureNaming::UploadActivityId(imageName);
   Debug::LogFormat("UploadTexture   {0}  |  {1}  |  {2}", profileId, activityId, item);
   try {

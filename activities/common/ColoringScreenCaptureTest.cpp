@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activities/common/ActivitySceneTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/scene/GameObject.h"
@@ -37,7 +37,8 @@ TEST(CaptureNamingTest, UploadItemIdsAndActivityIds) {
            {"vaz_zentri", 7, "Coloring_Shapes", 7, "Coloring"},
            {"vaz_zentri", 7, "_shapes", 20010, ""},
        }) {
-    EXPECT_EQ(CaptureNaming::UploadItemId(c.appId, c.exercise, c.imageName), c.item) << c.appId << " " << c.imageName;
+    EXPECT_EQ(CaptureNaming::UploadItemId(c.appId, c.exercise, c.imageName), c.item)
+        << c.appId << " " << c.imageName;
     EXPECT_EQ(CaptureNaming::UploadActivityId(c.imageName), c.activity) << c.imageName;
   }
 }
@@ -49,9 +50,16 @@ TEST(CaptureNamingTest, FileNamesAndAlbumsAreCleaned) {
   struct Case {
     std::string name, cleaned;
   };
-  for (const auto& c : std::vector<Case>{{"a//b", "a_b"}, {"name.", "name"}, {"name...", "name"},
-                                         {"../x", ".._x"}, {".", "_"}, {"..", "_"}, {"/", "_"}, {"", "_"},
-                                         {"a:b*c?d\"e<f>g|h\\i", "a_b_c_d_e_f_g_h_i"}, {"tab\tname", "tab_name"}})
+  for (const auto& c : std::vector<Case>{{"a//b", "a_b"},
+                                         {"name.", "name"},
+                                         {"name...", "name"},
+                                         {"../x", ".._x"},
+                                         {".", "_"},
+                                         {"..", "_"},
+                                         {"/", "_"},
+                                         {"", "_"},
+                                         {"a:b*c?d\"e<f>g|h\\i", "a_b_c_d_e_f_g_h_i"},
+                                         {"tab\tname", "tab_name"}})
     EXPECT_EQ(CaptureNaming::CleanFileName(c.name), c.cleaned) << c.name;
   EXPECT_EQ(CaptureNaming::Album(CaptureFamily::Zentri, "Lumeno", "acc/1"), "Lumeno/acc_1");
   EXPECT_EQ(CaptureNaming::Album(CaptureFamily::Zentri, "Lumeno", ".."), "Lumeno/_");
@@ -63,9 +71,10 @@ TEST(CaptureNamingTest, StorageLimitsAndDisplaySizes) {
     float free;
     bool embedded, ok;
   };
-  for (auto c : {Case{9, false, false}, Case{9.99f, false, false}, Case{10, false, true}, Case{499, true, false},
-                 Case{500, true, true}})
-    EXPECT_EQ(ColoringScreenCapture::IsAvailableSpace(c.free, c.embedded, 500, 10), c.ok) << c.free << c.embedded;
+  for (auto c : {Case{9, false, false}, Case{9.99f, false, false}, Case{10, false, true},
+                 Case{499, true, false}, Case{500, true, true}})
+    EXPECT_EQ(ColoringScreenCapture::IsAvailableSpace(c.free, c.embedded, 500, 10), c.ok)
+        << c.free << c.embedded;
   auto wide = DisplaySizeFor(16.0f / 9.0f);
   EXPECT_FLOAT_EQ(wide.image.x, 800);
   EXPECT_FLOAT_EQ(wide.image.y, 450);
@@ -78,7 +87,7 @@ class ColoringScreenCaptureTest : public Engine::TestWorld {
   ColoringScreenCaptureTest() {
     Engine::Screen::SetResolution(640, 360);
     Engine::PhotoGallery::SetRoot(install.Folder().Path() + "/Pictures");
-    PlayState::exerciseInfo->exerciseID = 10001;
+    GlobalStateData::exerciseInfo->exerciseID = 10001;
     auto* object = Engine::GameObject::Create("Capture");
     capture = object->AddComponent<ColoringScreenCapture>();
     capture->screenshot = object->AddComponent<Screenshot>();

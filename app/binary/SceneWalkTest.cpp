@@ -28,7 +28,7 @@
 #include "app/binary/SubsystemWiring.h"
 #include "app/root/AppTest.h"
 #include "app/scenes/AppScenes.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "books/reader/BookScene.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/extensions/CommonExtension.h"
@@ -781,7 +781,7 @@ TEST_F(SceneWalkTest, TheOfflineHomeAndALessonPageFitEveryScreenShape) {
     // The canvases take the new shape in the frames after it.
     StepSeconds(0.5f, 0.05f);
     Tap(ShownButton("NaviTab", "Tab0"), std::string("the Rhyme tab at ") + shape);
-    EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON) << shape;
+    EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON) << shape;
     look("offline_home");
     // The top bar stands at the top edge of every shape, no band of the backdrop above it.
     if (auto* bar = Engine::GameObject::Find("OfflineMainCanvas/TopBar")) {
@@ -791,7 +791,7 @@ TEST_F(SceneWalkTest, TheOfflineHomeAndALessonPageFitEveryScreenShape) {
       ADD_FAILURE() << "no top bar at " << shape;
     }
     Tap(ShownButton("vaz_rhyme_sampler_lesson_01", "playButton"), std::string("a lesson card at ") + shape);
-    EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE) << shape;
+    EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE) << shape;
     look("offline_lesson_page");
     // The page's activity icons are the lesson's pages.
     EXPECT_NE(ShownButton("vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001"), nullptr) << shape;

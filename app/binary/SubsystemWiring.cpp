@@ -15,7 +15,6 @@
 #include "app/scenes/AppScenes.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -27,6 +26,7 @@
 #include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/VeskMedia.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/map/SignedUrlRefresher.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Scene.h"
@@ -47,7 +47,7 @@ class BundleSignedUrls : public Lessons::ISignedUrlRefresher {
   void UpdateSignedURL(std::vector<std::string> bundles, std::function<void()> done) override {
     // Built-in content, the offline mode or a manager not ready: no address to refresh, and the
     // manager would not answer.
-    if (!AssetbundleManager::UseAssetbundle() || *AppSettings::IsOfflineMode ||
+    if (!AssetbundleManager::UseAssetbundle() || *CommonGlobalStateData::IsOfflineMode ||
         !AssetbundleManager::IsReady()) {
       if (done) done();
       return;

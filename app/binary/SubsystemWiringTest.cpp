@@ -1,5 +1,5 @@
 #include "app/binary/SubsystemWiring.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +183,7 @@ TEST_F(SubsystemWiringTest, ALessonPageOpensItsActivityThroughTheLoadingScene) {
   ASSERT_TRUE(WaitForScene(activity.c_str()));
   ASSERT_FALSE(entered.empty());
   EXPECT_EQ(entered.front(), "LoadingScene");
-  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "vaz_activities_p107");
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "vaz_activities_p107");
   // Opening the unit is a learning event in the upload queue.
   EXPECT_GT(sender->dataCollectionSenderData().Count(), queued);
 }
@@ -269,7 +269,7 @@ TEST_F(SubsystemWiringTest, RootObjectsLearningManagerIsTheLessonFlowsAndAnswers
   ASSERT_NE(Lessons::LearningManager::Instance(), nullptr);
   LearningManagerBase* learning = App()->Learning();
   ASSERT_EQ(learning, Lessons::LearningManager::Instance());
-  *PlayState::tryMeLesson =
+  *GlobalStateData::tryMeLesson =
       "vaz_lesson_" + Lessons::LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
   EXPECT_EQ(learning->GetCurrentCurriculum(), CurriculumType::Stem);
 

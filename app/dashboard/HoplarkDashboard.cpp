@@ -140,7 +140,8 @@ std::string HoplarkDashboard::WeekLabelText(Engine::DateTime today, Engine::DayO
 }
 
 bool HoplarkDashboard::IsLauncherLayout() {
-  return *CommonGlobalStateData::appIdentificationMid == *AppEdition::launcher_appIdentificationMid;
+  return *CommonGlobalStateData::appIdentificationMid ==
+         *CommonGlobalStateData::launcher_appIdentificationMid;
 }
 
 std::string HoplarkDashboard::OwnAppIdentificationName() {
@@ -411,7 +412,7 @@ void HoplarkDashboard::OnClickAppButton(int levelIndex, int appIndex) {
 // ---- buttons ----
 
 void HoplarkDashboard::OpenDetails() {
-  *SessionState::block_button_click = true;
+  *CommonGlobalStateData::block_button_click = true;
   KidLockPopup::ShowKidsLockPopup([](bool unlocked) {
     if (unlocked) {
       if (WebRequestManager::IsNetwork()) {
@@ -425,7 +426,7 @@ void HoplarkDashboard::OpenDetails() {
         MessageBoxPopup::ShowMessageBox(Localized("DNS_FAILURE"), nullptr);
       }
     }
-    *SessionState::block_button_click = false;
+    *CommonGlobalStateData::block_button_click = false;
   });
 }
 

@@ -244,11 +244,11 @@ TEST_F(HoplarkDashboardTest, PartnerAppOpensBehindTheParentsLock) {
     Engine::GameObject::Find("HoplarkDashboard/Panel/WeeklyReport/OpenPartnerAppButton")
         ->GetComponent<Engine::Button>()
         ->onClick.Invoke();
-    EXPECT_TRUE(*SessionState::block_button_click) << unlocked;
+    EXPECT_TRUE(*CommonGlobalStateData::block_button_click) << unlocked;
     ASSERT_TRUE(StepUntil([] { return InScene(KidLockPopup::kSceneName); })) << unlocked;
     ASSERT_TRUE(*KidLockPopup::kidsUnlock) << unlocked;
     (*KidLockPopup::kidsUnlock)(unlocked);
-    EXPECT_FALSE(*SessionState::block_button_click) << unlocked;
+    EXPECT_FALSE(*CommonGlobalStateData::block_button_click) << unlocked;
     Engine::SceneManager::UnloadSceneAsync(KidLockPopup::kSceneName);
     StepFrames(3);
   }

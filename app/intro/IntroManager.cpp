@@ -9,8 +9,7 @@
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -69,7 +68,7 @@ bool IsKoreaEmbed() { return CommonGlobalStateData::accountType() == 3; }
 }  // namespace
 
 void CommonIntroManager::Awake() {
-  if (*AppSettings::IsOfflineMode) return;
+  if (*CommonGlobalStateData::IsOfflineMode) return;
   if (privacyPolicyInitialize) ConfigPlayerPrefs::DeleteKey("PRIVACY_POLICY");
   bool first = *initial_execution;
   if (videoObj) videoObj->SetActive(first);
@@ -112,7 +111,7 @@ void CommonIntroManager::VideoPlayerEnd() {
 
 Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::function<void()> onFinished) {
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
-  co_await Engine::WaitUntil([] { return *SessionState::block_IntroBeforeRegionSelection; });
+  co_await Engine::WaitUntil([] { return *CommonGlobalStateData::block_IntroBeforeRegionSelection; });
   // Without a profile store installed there is none to wait for.
   co_await Engine::WaitUntil([] { return !IChildProfile::Current() || IChildProfile::HasStore(); });
   while (AssetBundleManager::AssetbundleManager::UseAssetbundle() &&
@@ -154,7 +153,7 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
       }
       std::function<void()> followUp;
       // Signed out: back to the product introduction; signed in: the profile choice.
-      if (*AppEdition::isLumenoVaz)
+      if (*CommonGlobalStateData::isLumenoVaz)
         followUp = [signedOut = CommonGlobalStateData::accessToken().empty()] {
           auto& move = signedOut ? *OnLogOutCompleteProductIntroMove : *OnLogInCompleteOnboardingMove;
           if (move) move();
@@ -169,7 +168,8 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
     };
   co_await StartRoutine(PreLoadResources());
   InitializeCapacityData();
-  if (*AppEdition::isLumenoVaz) co_await Engine::WaitUntil([] { return *SessionState::isProfileChanged; });
+  if (*CommonGlobalStateData::isLumenoVaz)
+    co_await Engine::WaitUntil([] { return *CommonGlobalStateData::isProfileChanged; });
   SetIntroState();
   if (onFinished) onFinished();
 }
@@ -226,16 +226,16 @@ void CommonIntroManager::InitializeCapacityData() {
   auto setLimit = [](int megabytes) {
     AssetBundleManager::AssetbundleCapacityManager::Instance().SetLimitSize(megabytes);
   };
-  if (*AppSettings::option_capacity) {
-    *AppSettings::minCapacityLimit = ConstantNumber("vaz_capacity_minimum");
-    *AppSettings::maxCapacityLimit = ConstantNumber("vaz_capacity_maximum");
+  if (*CommonGlobalStateData::option_capacity) {
+    *CommonGlobalStateData::minCapacityLimit = ConstantNumber("vaz_capacity_minimum");
+    *CommonGlobalStateData::maxCapacityLimit = ConstantNumber("vaz_capacity_maximum");
     int stored = ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE);
     if (stored == 0) {
       stored = ConstantNumber("vaz_capacity_default");
       ConfigPlayerPrefs::setInt(CONFIGIDX::CAPACITY_INITIALIZE, stored);
     }
     setLimit(stored);
-  } else if (*AppEdition::launcher_appIdentificationMid == "Launcher") {
+  } else if (*CommonGlobalStateData::launcher_appIdentificationMid == "Launcher") {
     if (ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE) != 0)
       ConfigPlayerPrefs::DeleteKey("CAPACITY_INITIALIZE");
     setLimit(ConstantNumber("vaz_capacity_default"));
@@ -245,7 +245,7 @@ void CommonIntroManager::InitializeCapacityData() {
 Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
   auto* app = AppManager::Instance();
   if (!app || !app->HasHoplarkMessage(true)) co_return;
-  if (!SessionState::kidsAppMessage->authentication.HasAccountInfo()) co_return;
+  if (!CommonGlobalStateData::kidsAppMessage->authentication.HasAccountInfo()) co_return;
   if (IsSameKidsAppProfile()) co_return;
   auto answer = std::make_shared<int>(0);  // 1 yes, 2 no
   MessageBoxPopup::ShowMessageBox(
@@ -253,11 +253,11 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
       [answer] { *answer = 2; });
   co_await Engine::WaitUntil([&answer] { return *answer != 0; });
   if (*answer == 2) {
-    SessionState::kidsAppMessage->Reset();
+    CommonGlobalStateData::kidsAppMessage->Reset();
     co_return;
   }
   auto finished = std::make_shared<bool>(false);
-  const auto& partner = SessionState::kidsAppMessage->authentication;
+  const auto& partner = CommonGlobalStateData::kidsAppMessage->authentication;
   WebServerManager::Instance().HoplarkLoginCheck(
       {partner.accountId, partner.deviceId, partner.refreshToken}, [finished](bool success) {
         if (!success) {
@@ -267,7 +267,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
         Common::AccountManager::Initialize([finished](bool initialized, Engine::SystemLanguage) {
           if (initialized) {
             if (auto* store = ProfileManager::Instance())
-              store->KidsProfileID(SessionState::kidsAppMessage->profile.profileId);
+              store->KidsProfileID(CommonGlobalStateData::kidsAppMessage->profile.profileId);
           } else {
             Common::AccountManager::Reset();
           }
@@ -279,7 +279,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
 
 bool CommonIntroManager::IsSameKidsAppProfile() const {
   auto profile = IChildProfile::Get();
-  const auto& id = SessionState::kidsAppMessage->profile.profileId;
+  const auto& id = CommonGlobalStateData::kidsAppMessage->profile.profileId;
   return profile && !id.empty() && profile->profile_ID == id;
 }
 
@@ -299,7 +299,7 @@ void CommonIntroManager::OnClickTapToStart() {
 
 void IntroManager::Awake() {
   CommonIntroManager::Awake();
-  if (*AppSettings::IsOfflineMode) return;
+  if (*CommonGlobalStateData::IsOfflineMode) return;
   *_instance = this;
   LoadOptionData();
   if (*initial_execution) {
@@ -313,7 +313,7 @@ void IntroManager::Awake() {
 }
 
 void IntroManager::Start() {
-  if (*AppSettings::IsOfflineMode) {
+  if (*CommonGlobalStateData::IsOfflineMode) {
     // After the settings' switch the offline intro opens the offline home; the embedded default
     // goes on to the mode choice.
     if (AssetBundleManager::OfflineIntroManager::Acts()) return;
@@ -363,7 +363,7 @@ void IntroManager::GoToNextScene(std::function<void()>) {
   }
   auto profile = IChildProfile::Get();
   if (profile && profile->englishLevel_packet != 0) {
-    app->GoToSceneByMode(*PlayState::playMode);
+    app->GoToSceneByMode(*GlobalStateData::playMode);
     return;
   }
   app->PushScene(SceneLevel::CreateProfileVAZPopup);

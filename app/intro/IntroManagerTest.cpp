@@ -1,5 +1,5 @@
 #include "app/intro/IntroManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "engine/state/CommonGlobalStateData.h"
 
@@ -61,7 +61,7 @@ TEST_F(IntroTest, WaitsForTheProfileStoreThenOpensTheProductIntroduction) {
   storeExists = true;
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_FALSE(CommonIntroManager::IsInitialExecution());
-  EXPECT_EQ(*PlayState::playMode, PlayMode::None);
+  EXPECT_EQ(*GlobalStateData::playMode, PlayMode::None);
 }
 
 TEST_F(IntroTest, RoutesBySignInAndEnglishLevel) {
@@ -123,7 +123,7 @@ TEST_F(IntroTest, DecliningTheAccountChangeClearsThePartnerMessage) {
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POP_UP_CHANGE_ACCOUNT"));
   MessageBoxPopup::ClickNoButton();
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
-  EXPECT_FALSE(SessionState::kidsAppMessage->HasAnyMessage());
+  EXPECT_FALSE(CommonGlobalStateData::kidsAppMessage->HasAnyMessage());
 }
 
 TEST_F(IntroTest, ALaterVisitSkipsTheSplash) {
@@ -196,7 +196,7 @@ TEST_F(IntroTest, KoreaEmbedSynchronisesTheServerProfilesInsteadOfTheProfileStor
   StepSeconds(2.0f);
   EXPECT_TRUE(InScene("IntroScene"));  // held until the synchronisation ends
   int before = profileInits;
-  *SessionState::isProfileChanged = true;  // the synchronisation chose the profile
+  *CommonGlobalStateData::isProfileChanged = true;  // the synchronisation chose the profile
   ++released;
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(profileInits, before);
@@ -251,7 +251,7 @@ TEST_F(IntroTest, ALaterSignInOrSignOutRebuildsTheProfilesThenRunsTheRootsFollow
   StartApp(false);
   int inits = 0;
   ProfileManager::Install(std::make_unique<CountingOnlineStore>(&inits));
-  *SessionState::isProfileChanged = true;
+  *CommonGlobalStateData::isProfileChanged = true;
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   auto& accountChanged = *Common::AccountManager::OnAccountChanged;
   ASSERT_TRUE(accountChanged);

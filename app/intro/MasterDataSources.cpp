@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/AppSettings.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "web/WebServerManager.h"
 
@@ -49,7 +49,7 @@ void InstallMasterDataSources() {
     if (!settings) return std::nullopt;
     return settings->MasterDataDownloadUri();
   };
-  services.isOfflineMode = [] { return *AppSettings::IsOfflineMode; };
+  services.isOfflineMode = [] { return *CommonGlobalStateData::IsOfflineMode; };
   services.signUrls = [](std::vector<std::string> urls,
                          std::function<void(std::vector<std::string>)> signedUrls) {
     WebServerManager::Instance().BucketAssetSignedURL(urls, std::move(signedUrls));

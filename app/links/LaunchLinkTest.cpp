@@ -111,12 +111,12 @@ TEST_F(LaunchMessageTest, PartnerMessageIsTakenOnceAndKeptWhenAsked) {
   EXPECT_FALSE(App()->HasHoplarkMessage(true));  // nothing held
   UrlSchemeManager::Message() = R"({"authentication":)" + kAuth + R"(,"profile":{"profileId":"p7"}})";
   EXPECT_TRUE(App()->HasHoplarkMessage(true));
-  EXPECT_EQ(SessionState::kidsAppMessage->profile.profileId, "p7");
+  EXPECT_EQ(CommonGlobalStateData::kidsAppMessage->profile.profileId, "p7");
   EXPECT_TRUE(UrlSchemeManager::Message().empty());
   UrlSchemeManager::Message() = "{broken";
   EXPECT_FALSE(App()->HasHoplarkMessage(true));
   EXPECT_TRUE(UrlSchemeManager::Message().empty());
-  EXPECT_EQ(SessionState::kidsAppMessage->profile.profileId, "p7");
+  EXPECT_EQ(CommonGlobalStateData::kidsAppMessage->profile.profileId, "p7");
 }
 
 TEST_F(LaunchMessageTest, ResumeWithTheSameMessageRestartsOnlyOnce) {

@@ -5,7 +5,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "engine/debug/Debug.h"

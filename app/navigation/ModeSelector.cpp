@@ -3,7 +3,7 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "app/root/AppManager.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/KidLockPopup.h"

@@ -7,7 +7,7 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountSession.h"
 #include "app/root/AppTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"

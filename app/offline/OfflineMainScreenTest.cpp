@@ -7,10 +7,10 @@
 
 #include "app/offline/OfflineMainScreen.h"
 #include "app/root/AppTest.h"
-#include "appbase/state/AppSettings.h"
 #include "content/offline/OfflineMainManager.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
@@ -27,7 +27,7 @@ class OfflineMainScreenTest : public AppTest {
     AppTest::SetUp();
     // The page layouts shared with the online lesson page; the page fills them in the offline mode.
     Lessons::LessonPageTemplates::Register();
-    *AppSettings::IsOfflineMode = true;
+    *CommonGlobalStateData::IsOfflineMode = true;
     OfflineMainScreen::Register();
   }
 };

@@ -12,7 +12,7 @@
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/services/WifiPopup.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/DownloadLogManager.h"
 #include "engine/popups/LoadingPopup.h"
@@ -108,7 +108,7 @@ TEST_F(ActivityFlowTest, NextActivityIsTheFirstOpenUnclearedPageOfTheFirstUnclea
     App()->GoToNextActivity();
     ASSERT_EQ(Opened().size(), 1u) << c.name;
     EXPECT_EQ(Opened().front(), c.expected) << c.name;
-    EXPECT_EQ(*PlayState::vaz_lesson_mid, c.lesson) << c.name;
+    EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, c.lesson) << c.name;
   }
 }
 
@@ -127,8 +127,8 @@ TEST_F(ActivityFlowTest, CurriculumClearedByThisActivityReturnsToTheMap) {
     ASSERT_TRUE(WaitForScene(scene)) << scene;
     EXPECT_TRUE(Opened().empty());
     if (mode == PlayMode::Learn) {
-      EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_lesson_01");
-      EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+      EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_lesson_01");
+      EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
     }
   }
 }
@@ -144,16 +144,16 @@ TEST_F(ActivityFlowTest, ReviewDetourReturnsToThePageItWasTakenFrom) {
   Finished("vaz_rhyme_lesson_01", "r1_p1");
   App()->Learning()->suggestedActivityId = "z1_p1";
   App()->GotoAdaptiveActivity();
-  EXPECT_FALSE(*PlayState::isAdaptive);  // the review animation plays first
-  ASSERT_TRUE(StepUntil([] { return *PlayState::isAdaptive; }));
+  EXPECT_FALSE(*GlobalStateData::isAdaptive);  // the review animation plays first
+  ASSERT_TRUE(StepUntil([] { return *GlobalStateData::isAdaptive; }));
   EXPECT_TRUE(InScene("AdaptiveLoadingScene"));
-  EXPECT_EQ(*PlayState::beforeExerciseMid, "r1_p1");
+  EXPECT_EQ(*GlobalStateData::beforeExerciseMid, "r1_p1");
   EXPECT_EQ(Opened(), std::vector<std::string>{"z1_p1"});
   EXPECT_FALSE(App()->IsAdaptiveActivity());  // never a detour after a detour
   Finished("vaz_zentri_lesson_01", "z1_p1");
   App()->GoToNextActivity();
-  EXPECT_FALSE(*PlayState::isAdaptive);
-  EXPECT_TRUE(PlayState::beforeExerciseMid->empty());
+  EXPECT_FALSE(*GlobalStateData::isAdaptive);
+  EXPECT_TRUE(GlobalStateData::beforeExerciseMid->empty());
   EXPECT_EQ(Opened().back(), "r1_p3");  // the rhyme lesson goes on
 }
 
@@ -214,8 +214,8 @@ TEST_F(ActivityFlowTest, ClearExerciseMarksThePageInTheProgressStore) {
   EXPECT_TRUE(done);
   ASSERT_NE(progress->GetDataInfo("vaz_rhyme_lesson_01"), nullptr);
   EXPECT_TRUE(progress->GetDataInfo("vaz_rhyme_lesson_01")->IsClearExercise("r1_p3"));
-  EXPECT_FALSE(PlayState::IsTutorialContentId("r1_p3"));
-  EXPECT_TRUE(PlayState::IsTutorialContentId("r1_p1"));
+  EXPECT_FALSE(GlobalStateData::IsTutorialContentId("r1_p3"));
+  EXPECT_TRUE(GlobalStateData::IsTutorialContentId("r1_p1"));
 }
 
 TEST_F(ActivityFlowTest, RewardPopupOpensForANewRewardOnly) {
@@ -230,7 +230,7 @@ TEST_F(ActivityFlowTest, RewardPopupOpensForANewRewardOnly) {
   EXPECT_EQ(*RewardPopupScene::programType, 0);
   RewardPopupScene::instance->Get()->OnClickSeeRewardButton();
   EXPECT_EQ(heard, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(*PlayState::isRewardsPopup);
+  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
 }
 
 class DailyLearning : public LearningManagerBase {
@@ -425,8 +425,8 @@ TEST_F(PassCheatTest, OpensTheTownActivityAsTheLaunchesDoAndClearsIt) {
   App()->PushScene(SceneLevel::TownCurriculum);
   App()->PassActivityCheatOnce();
   EXPECT_EQ(ExerciseLaunch::Take().exercise.strContentID, "r1_p3");
-  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "r1_p3");
-  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_lesson_01");
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "r1_p3");
+  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_lesson_01");
   ASSERT_TRUE(StepUntil([&] {
     const auto* record = progress->GetDataInfo("vaz_rhyme_lesson_01");
     return record && record->IsClearExercise("r1_p3");

@@ -17,8 +17,7 @@
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
@@ -116,16 +115,16 @@ void AppManager::Awake() {
   CommonAppManager::Awake();
 
   *CommonGlobalStateData::appIdentificationMid = "Launcher";
-  *AppEdition::appProductId = "app.skyloft.launcher";
+  *CommonGlobalStateData::appProductId = "app.skyloft.launcher";
   *CommonGlobalStateData::identification = "com.veskid.skyloft.launcher";
-  *AppEdition::google_play_uri = Engine::Format("https://play.google.com/store/apps/details?id={0}",
-                                                *CommonGlobalStateData::identification);
-  *AppEdition::app_store_uri = "https://apps.apple.com/app/skyloft-launcher";
-  *AppSettings::option_capacity = false;
-  *AppSettings::option_download = true;
-  *AppEdition::isVazTile = false;
-  *AppEdition::isLumenoVaz = true;
-  *SessionState::isProfileChanged = false;
+  *CommonGlobalStateData::google_play_uri = Engine::Format(
+      "https://play.google.com/store/apps/details?id={0}", *CommonGlobalStateData::identification);
+  *CommonGlobalStateData::app_store_uri = "https://apps.apple.com/app/skyloft-launcher";
+  *CommonGlobalStateData::option_capacity = false;
+  *CommonGlobalStateData::option_download = true;
+  *CommonGlobalStateData::isVazTile = false;
+  *CommonGlobalStateData::isLumenoVaz = true;
+  *CommonGlobalStateData::isProfileChanged = false;
   *IntroFollowUps::onLogInCompleteOnboardingMove = [] {
     if (auto* app = AppManager::Instance()) app->GoToProfilePopupScene();
   };
@@ -168,20 +167,22 @@ void AppManager::Awake() {
   LocalNotificationRegisterer::CreateIfAbsent();
   if (useLoginTest && (Engine::Log::IsEnabled() || Engine::Application::isEditor()))
     gameObject()->AddComponent<LoginTest>();
-  *AppSettings::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
+  *CommonGlobalStateData::IsOfflineMode =
+      forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
   reviewRoll = [] { return Engine::Random::Range(0, 100); };
 }
 
 void AppManager::OnEnable() {
   auto platform = Engine::Application::Platform();
-  *AppEdition::deviceType = platform == Engine::RuntimePlatform::Android        ? OsType::Android
-                            : platform == Engine::RuntimePlatform::IPhonePlayer ? OsType::iOS
-                                                                                : static_cast<OsType>(0);
+  *CommonGlobalStateData::deviceType = platform == Engine::RuntimePlatform::Android ? OsType::Android
+                                       : platform == Engine::RuntimePlatform::IPhonePlayer
+                                           ? OsType::iOS
+                                           : static_cast<OsType>(0);
   KidLockPopup::SetKidsUnLock(false);
 }
 
 void AppManager::Start() {
-  if (*AppSettings::IsOfflineMode) {
+  if (*CommonGlobalStateData::IsOfflineMode) {
     auto path = GameDataPath("");
     Engine::Files::Delete(path);
     dataController_ = StorageController(path);
@@ -214,10 +215,10 @@ void AppManager::Start() {
   Lessons::LessonSession::InstallTutorialCheck([] {
     auto* app = AppManager::Instance();
     const LessonDataInfo* record = app && app->DataController()
-                                       ? app->DataController()->GetDataInfo(*PlayState::vaz_lesson_mid)
+                                       ? app->DataController()->GetDataInfo(*GlobalStateData::vaz_lesson_mid)
                                        : nullptr;
-    Lessons::LessonSession::SetTutorial(!record ||
-                                        !record->IsClearExercise(PlayState::exerciseInfo->strContentID));
+    Lessons::LessonSession::SetTutorial(
+        !record || !record->IsClearExercise(GlobalStateData::exerciseInfo->strContentID));
   });
   AssetBundleManager::AssetbundleCapacityManager::Instance().Load();
   AssetBundleManager::AssetbundleDownloadQueue::Instance().AllStopDownload();
@@ -267,7 +268,7 @@ Engine::Routine AppManager::ReloadProgressStore() {
   auto self = Engine::Ref<AppManager>(this);
   dataController_->Load([self] {
     Debug::Log("Load StorageData");
-    *SessionState::isProfileChanged = true;
+    *CommonGlobalStateData::isProfileChanged = true;
     if (self && self->Learning()) self->Learning()->OnProfileChanged();
   });
 }
@@ -384,7 +385,7 @@ void AppManager::ClearExercise(std::function<void()> onComplete) {
 }
 
 void AppManager::ReturnToMap() {
-  if (*PlayState::playMode == PlayMode::Learn) {
+  if (*GlobalStateData::playMode == PlayMode::Learn) {
     Lessons::LessonSession::ReturnToTryMeLesson();
     NextSceneChange(SceneLevel::MainScene);
   } else {
@@ -393,11 +394,11 @@ void AppManager::ReturnToMap() {
 }
 
 void AppManager::GoToNextActivity() {
-  std::string exerciseMid = PlayState::exerciseInfo->strContentID;
+  std::string exerciseMid = GlobalStateData::exerciseInfo->strContentID;
   Debug::Log("############## exerciseMid : " + exerciseMid);
   std::optional<std::string> detourLesson;
-  if (!PlayState::beforeExerciseMid->empty()) {
-    exerciseMid = *PlayState::beforeExerciseMid;
+  if (!GlobalStateData::beforeExerciseMid->empty()) {
+    exerciseMid = *GlobalStateData::beforeExerciseMid;
     if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
       for (const auto& [id, page] : *pages)
         if (page.VazLessonPageMid == exerciseMid) {
@@ -413,7 +414,7 @@ void AppManager::GoToNextActivity() {
   std::string curriculum;
   bool cleared = false;
   for (int i = 0; i < kCurriculumCount; ++i)
-    if (Contains(*PlayState::vaz_lesson_mid, CurriculumName(i))) {
+    if (Contains(*GlobalStateData::vaz_lesson_mid, CurriculumName(i))) {
       curriculum = CurriculumName(i);
       cleared = learning && learning->checkClearCuriculum[static_cast<size_t>(i)];
     }
@@ -457,11 +458,11 @@ void AppManager::GoToNextActivity() {
 }
 
 bool AppManager::CheckLastActivity() {
-  const std::string& lessonMid = *PlayState::vaz_lesson_mid;
+  const std::string& lessonMid = *GlobalStateData::vaz_lesson_mid;
   Debug::Log("########## CheckLastActivity GlobalStateData.vaz_lesson_mid : " + lessonMid);
   if (lessonMid.empty()) return false;
   const LessonDataInfo* record = dataController_ ? dataController_->GetDataInfo(lessonMid) : nullptr;
-  if (record && record->IsClearExercise(PlayState::exerciseInfo->strContentID)) return false;
+  if (record && record->IsClearExercise(GlobalStateData::exerciseInfo->strContentID)) return false;
   int open = 0;
   if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
     for (const auto& [id, page] : *pages)
@@ -470,7 +471,7 @@ bool AppManager::CheckLastActivity() {
 }
 
 bool AppManager::IsAdaptiveActivity() {
-  if (*PlayState::isAdaptive) return false;
+  if (*GlobalStateData::isAdaptive) return false;
   auto* learning = Learning();
   std::string suggestion = learning ? learning->isSuggestedActivityId() : std::string();
   if (learning) learning->suggestedActivityId = suggestion;
@@ -529,8 +530,8 @@ void AppManager::RepeatExercise() {
   auto* learning = Learning();
   if (learning) learning->isPlayExercise = true;
   const LessonDataInfo* record =
-      dataController_ ? dataController_->GetDataInfo(*PlayState::vaz_lesson_mid) : nullptr;
-  Debug::Log("########### RepeatExercise " + *PlayState::vaz_lesson_mid);
+      dataController_ ? dataController_->GetDataInfo(*GlobalStateData::vaz_lesson_mid) : nullptr;
+  Debug::Log("########### RepeatExercise " + *GlobalStateData::vaz_lesson_mid);
   if (!record || record->lastExercise.empty()) {
     // Nothing recorded to repeat: back to where the activity was opened from.
     Debug::LogError("########### RepeatExercise no last exercise");
@@ -543,7 +544,7 @@ void AppManager::RepeatExercise() {
 
 void AppManager::LessonClearExercise() {
   auto* learning = Learning();
-  if (learning) learning->IsRewarded(*PlayState::vaz_lesson_mid);
+  if (learning) learning->IsRewarded(*GlobalStateData::vaz_lesson_mid);
   auto self = Engine::Ref<AppManager>(this);
   ClearExercise([self] {
     if (!self) return;
@@ -558,7 +559,7 @@ void AppManager::LessonClearExercise() {
 void AppManager::ClearCurriculum(bool isBack) {
   Lessons::LessonSession::SetCurriculumClear(false);
   if (auto* learning = Learning()) learning->IsCurriculumClear();
-  if (*PlayState::playMode == PlayMode::Learn) {
+  if (*GlobalStateData::playMode == PlayMode::Learn) {
     ReturnToMap();
   } else if (isBack) {
     BeforeSceneChange();
@@ -593,7 +594,7 @@ void AppManager::PlayClickerExercise() {
 }
 
 void AppManager::ShowRewardPopup(std::function<void(bool)> isSeeReward) {
-  int reward = *PlayState::rewardMid;
+  int reward = *GlobalStateData::rewardMid;
   Debug::Log("###### GlobalStateData.rewardMid : " + std::to_string(reward));
   auto* learning = Learning();
   bool rewarded = learning && learning->isCurrentLessonRewarded;
@@ -707,8 +708,9 @@ void AppManager::PassActivityCheatOnce() {
   if (sceneList.top() != SceneLevel::TownCurriculum || isClearOnce) return;
   auto* learning = Learning();
   std::string activity =
-      learning ? learning->GetCurrentActivity(static_cast<CurriculumType>(*PlayState::TownCurriculumIndex))
-               : std::string();
+      learning
+          ? learning->GetCurrentActivity(static_cast<CurriculumType>(*GlobalStateData::TownCurriculumIndex))
+          : std::string();
   Debug::LogFormat("{0} will be clear", activity);
   if (const auto* page = OpenPage(activity))
     Lessons::LessonSession::ChooseLesson(page->VazLessonMid.value_or(""));

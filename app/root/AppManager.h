@@ -10,7 +10,7 @@
 #include "app/fade/AutoFade.h"
 #include "app/root/CommonAppManager.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "platform/scene/GameObject.h"
 
 class AppManager : public Common::CommonAppManager {

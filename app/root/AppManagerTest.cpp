@@ -10,8 +10,7 @@
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "core/json/Json.h"
@@ -92,7 +91,7 @@ TEST_F(StartUpTest, OnlineStartChecksTheVersionSettlesTheRegionAndFinishesLogin)
   EXPECT_EQ(client->Uri(), peer.RegionUri("Asia"));
   EXPECT_EQ(client->DataCollectionUri(), peer.DataCollectionUri("Asia"));
   EXPECT_TRUE(MasterDataLoader::IsLoaded());
-  EXPECT_TRUE(*SessionState::block_IntroBeforeRegionSelection);
+  EXPECT_TRUE(*CommonGlobalStateData::block_IntroBeforeRegionSelection);
   EXPECT_FALSE(App()->firstRun);
   EXPECT_EQ(App()->SceneListFromTop(), (std::vector{SceneLevel::IntroScene, SceneLevel::AppManagerScene}));
   EXPECT_EQ(*CommonGlobalStateData::appIdentificationMid, "Launcher");
@@ -143,7 +142,7 @@ TEST_F(StartUpTest, TooOldVersionOpensTheStorePage) {
   StepFrames(2);
   auto opened = Engine::Application::OpenedURLs();
   ASSERT_FALSE(opened.empty());
-  EXPECT_EQ(opened.back(), *AppEdition::google_play_uri);
+  EXPECT_EQ(opened.back(), *CommonGlobalStateData::google_play_uri);
 }
 
 TEST_F(StartUpTest, UnreachableVersionServiceOffersAReconnectThatRestarts) {
@@ -165,7 +164,7 @@ TEST_F(StartUpTest, EmbeddedStartFinishesLoginWithoutTheMessageServer) {
   EXPECT_TRUE(InScene("IntroScene"));
   EXPECT_TRUE(peer.Messages().empty());
   EXPECT_TRUE(MasterDataLoader::IsLoaded());
-  EXPECT_TRUE(*AppEdition::profileSettings_UseHomeUI);
+  EXPECT_TRUE(*CommonGlobalStateData::profileSettings_UseHomeUI);
 }
 
 TEST_F(StartUpTest, OfflineStartDeletesTheDeviceProgressAndSendsNothing) {
@@ -180,7 +179,7 @@ TEST_F(StartUpTest, OfflineStartDeletesTheDeviceProgressAndSendsNothing) {
   EXPECT_TRUE(App()->firstRun);
   EXPECT_FALSE(App()->loginFinish);
   ASSERT_NE(App()->DataController(), nullptr);
-  EXPECT_TRUE(*AppSettings::IsOfflineMode);
+  EXPECT_TRUE(*CommonGlobalStateData::IsOfflineMode);
 }
 
 // The frame counter's object comes with useFPS; the stopwatch only while the engine's logger is on
@@ -214,7 +213,7 @@ TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
   ASSERT_TRUE(WaitForLogin());
   EXPECT_NE(App(), first);
   EXPECT_EQ(static_cast<int>(Engine::FindObjectsOfType<MasterDataLoader>(true).size()), loaders);
-  EXPECT_EQ(*PlayState::tryMeLesson, "vaz_rhyme_lesson_01");
+  EXPECT_EQ(*GlobalStateData::tryMeLesson, "vaz_rhyme_lesson_01");
   EXPECT_EQ(Engine::FindObjectsOfType<AppManager>(true).size(), 1u);
 }
 

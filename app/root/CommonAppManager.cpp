@@ -161,13 +161,13 @@ void CommonAppManager::Awake() {
 
   if (!useWebServer) {
     InitAssetbundleSetting();
-    *AppEdition::profileSettings_UseHomeUI = true;
+    *CommonGlobalStateData::profileSettings_UseHomeUI = true;
   }
   if (auto edition = IContentEdition::SettingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
     if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
-    *AppEdition::settings_Account = false;
-    *AppEdition::settings_UserProfile = false;
+    *CommonGlobalStateData::settings_Account = false;
+    *CommonGlobalStateData::settings_UserProfile = false;
   }
 
   IAppControl::Install(std::make_shared<RootAppControl>(self));
@@ -178,7 +178,7 @@ void CommonAppManager::Start() { BaseStart(); }
 void CommonAppManager::BaseStart() {
   LauncherIdentificationInfo =
       IdentificationInfo{IdentificationType::Launcher, *CommonGlobalStateData::identification,
-                         *AppEdition::google_play_uri, *AppEdition::app_store_uri, 0};
+                         *CommonGlobalStateData::google_play_uri, *CommonGlobalStateData::app_store_uri, 0};
   if (!CheckPermission()) {
     RequestPermission();
     return;
@@ -214,12 +214,12 @@ void CommonAppManager::CreateAccountAndProfile() {
 }
 
 bool CommonAppManager::CheckPermission() {
-  if (!Engine::Application::IsMobilePlatform() || !AppEdition::IsSDCardPermission()) return true;
+  if (!Engine::Application::IsMobilePlatform() || !CommonGlobalStateData::IsSDCardPermission()) return true;
   return Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::ExternalStorageWrite);
 }
 
 void CommonAppManager::RequestPermission() {
-  if (!Engine::Application::IsMobilePlatform() || !AppEdition::IsSDCardPermission()) return;
+  if (!Engine::Application::IsMobilePlatform() || !CommonGlobalStateData::IsSDCardPermission()) return;
   if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::ExternalStorageWrite)) return;
   Engine::Permission::RequestUserPermission(Engine::Permission::ExternalStorageWrite);
   isRequestPermission = true;
@@ -286,7 +286,7 @@ void CommonAppManager::LoginInitialize() {
     else
       self->CreateAccountAndProfile();
     CommonGlobalStateData::usingCellular() = Engine::Preferences::GetInt("USE_CELLULAR") != 0;
-    *SessionState::block_IntroBeforeRegionSelection = true;
+    *CommonGlobalStateData::block_IntroBeforeRegionSelection = true;
     self->LoginFinish();
   };
   Common::AccountManager::Initialize(done);
@@ -603,9 +603,9 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(const std::string& message
 void CommonAppManager::OpenMarket() {
   auto platform = Engine::Application::Platform();
   if (platform == Engine::RuntimePlatform::Android)
-    Engine::Application::OpenURL(*AppEdition::google_play_uri);
+    Engine::Application::OpenURL(*CommonGlobalStateData::google_play_uri);
   else if (platform == Engine::RuntimePlatform::IPhonePlayer)
-    Engine::Application::OpenURL(*AppEdition::app_store_uri);
+    Engine::Application::OpenURL(*CommonGlobalStateData::app_store_uri);
   else
     Engine::Application::OpenURL("");
 }

@@ -136,12 +136,12 @@ bool CommonAppManager::HasHoplarkMessage(bool setData) {
     Debug::LogError("Partner message not read");
     return false;
   }
-  if (setData) *SessionState::kidsAppMessage = message;
+  if (setData) *CommonGlobalStateData::kidsAppMessage = message;
   return true;
 }
 
 void CommonAppManager::InitHoplarkProfileData() {
-  const auto& message = *SessionState::kidsAppMessage;
+  const auto& message = *CommonGlobalStateData::kidsAppMessage;
   if (!message.HasAnyMessage()) return;
   auto* store = ProfileManager::Instance();
   if (!store) return;
@@ -167,7 +167,7 @@ void CommonAppManager::EmbeddedLogin() {
   Common::LegacyAccount::InitializeForEmbedded();
   if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
   // No region to choose here: the intro's wait for the region ends with the login.
-  *SessionState::block_IntroBeforeRegionSelection = true;
+  *CommonGlobalStateData::block_IntroBeforeRegionSelection = true;
   LoginFinish();
 }
 
@@ -259,6 +259,7 @@ void AppManager::GoToOpenUrl(IdentificationType appType) {
 }
 
 void AppManager::OpenLauncher() {
-  if (auto launcher = Engine::EnumParse<IdentificationType>(*AppEdition::launcher_appIdentificationMid))
+  if (auto launcher =
+          Engine::EnumParse<IdentificationType>(*CommonGlobalStateData::launcher_appIdentificationMid))
     GoToOpenUrl(*launcher);
 }

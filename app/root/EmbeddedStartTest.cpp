@@ -9,13 +9,13 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/RecordCodec.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Log.h"
 
@@ -141,7 +141,7 @@ TEST_F(SceneStackTest, ModeChoiceLeavesTheStackOnceTheMapIsLoaded) {
     App()->GoToSceneByMode(mode);
     ASSERT_TRUE(StepUntil([&, map = map] { return InScene(Engine::EnumName(map).c_str()); }));
     StepFrames(2);
-    EXPECT_EQ(*PlayState::playMode, mode);
+    EXPECT_EQ(*GlobalStateData::playMode, mode);
     EXPECT_EQ(BottomToTop(), (std::vector{map})) << Engine::EnumName(mode);
   }
   App()->GoToSceneByMode(PlayMode::None);

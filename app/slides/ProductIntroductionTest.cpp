@@ -24,12 +24,12 @@ TEST_F(ProductIntroductionTest, SignUpAndSignInOpenTheAccountScreensInTheirState
   for (auto [button, signUp] :
        {Case{"ProductIntroduction/SignUpButton", true}, Case{"ProductIntroduction/SignInButton", false}}) {
     ASSERT_TRUE(WaitForScene("ProductIntroductionScene")) << button;
-    *AppEdition::showSignUp = !signUp;
+    *CommonGlobalStateData::showSignUp = !signUp;
     auto* found = Engine::GameObject::Find(button);
     ASSERT_NE(found, nullptr) << button;
     found->GetComponent<Engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(WaitForScene("Account")) << button;
-    EXPECT_EQ(*AppEdition::showSignUp, signUp) << button;
+    EXPECT_EQ(*CommonGlobalStateData::showSignUp, signUp) << button;
     // Back to the introduction for the next case.
     App()->NextSceneChange(SceneLevel::ProductIntroductionScene);
   }

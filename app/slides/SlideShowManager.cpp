@@ -70,7 +70,7 @@ void SlideShowManager::OnClickSignUp() { OpenAccount(true); }
 void SlideShowManager::OnClickMember() { OpenAccount(false); }
 
 void SlideShowManager::OpenAccount(bool signUp) {
-  *AppEdition::showSignUp = signUp;
+  *CommonGlobalStateData::showSignUp = signUp;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::Account);
 }
 

@@ -152,10 +152,10 @@ TEST_F(SlideShowTest, SignUpAndMemberOpenTheAccountScreensInTheirState) {
       SlideShowManager::Show();
       ASSERT_TRUE(StepUntil([] { return Drag() != nullptr; }));
     }
-    *AppEdition::showSignUp = !signUp;
+    *CommonGlobalStateData::showSignUp = !signUp;
     Engine::GameObject::Find(button)->GetComponent<Engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(WaitForScene("Account")) << button;
-    EXPECT_EQ(*AppEdition::showSignUp, signUp) << button;
+    EXPECT_EQ(*CommonGlobalStateData::showSignUp, signUp) << button;
   }
 }
 

@@ -4,7 +4,7 @@
 #include "app/town/TownIntroGameManager.h"
 #include "app/town/TownLook.h"
 #include "appbase/navigation/ProfileBar.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"
@@ -79,9 +79,11 @@ void TownCurriculumInstance::OnDestroy() {
 
 // ---- the town scene ----
 
-bool TownCurriculumManager::canSetRight() { return *PlayState::TownCurriculumIndex < kCurriculumCount - 1; }
+bool TownCurriculumManager::canSetRight() {
+  return *GlobalStateData::TownCurriculumIndex < kCurriculumCount - 1;
+}
 
-bool TownCurriculumManager::canSetLeft() { return *PlayState::TownCurriculumIndex > 0; }
+bool TownCurriculumManager::canSetLeft() { return *GlobalStateData::TownCurriculumIndex > 0; }
 
 bool TownCurriculumManager::IsAvailableTownIndex(int index) {
   if (index < 0 || index >= kCurriculumCount) {
@@ -93,12 +95,12 @@ bool TownCurriculumManager::IsAvailableTownIndex(int index) {
 }
 
 void TownCurriculumManager::SetNextCurriculumIndex(bool addIndex) {
-  int next = *PlayState::TownCurriculumIndex + (addIndex ? 1 : -1);
+  int next = *GlobalStateData::TownCurriculumIndex + (addIndex ? 1 : -1);
   if (IsAvailableTownIndex(next)) Lessons::LessonSession::ChooseTownCurriculum(next);
 }
 
 void TownCurriculumManager::Start() {
-  if (!IsAvailableTownIndex(*PlayState::TownCurriculumIndex)) return GoBack();
+  if (!IsAvailableTownIndex(*GlobalStateData::TownCurriculumIndex)) return GoBack();
   Initialize();
   ProfileBar::Show(true);
 }
@@ -134,7 +136,7 @@ void TownCurriculumManager::Initialize() {
     // Destruction waits for the end of the frame: the old town leaves the parent now.
     for (int i = townParent->childCount() - 1; i >= 0; --i)
       townParent->GetChild(i)->SetParent(nullptr, false);
-    int index = *PlayState::TownCurriculumIndex;
+    int index = *GlobalStateData::TownCurriculumIndex;
     if (index >= 0 && index < kCurriculumCount && towns[index]) {
       placed = Engine::Instantiate(towns[index].Get(), townParent.Get());
       placed->SetActive(true);
@@ -146,7 +148,7 @@ void TownCurriculumManager::Initialize() {
   }
   playButton = PlayButtonOf(placed->transform());
 
-  if (*PlayState::isRewardsPopup)
+  if (*GlobalStateData::isRewardsPopup)
     if (auto* bar = Lessons::QSKNaviManager::Instance()) bar->OnClickRewardButton();
   if (firstTime_ && backBindingButton) backBindingButton->onClick.AddListener([] { GoBack(); });
   firstTime_ = false;

@@ -3,7 +3,7 @@
 #include "app/root/AppManager.h"
 #include "app/town/TownLook.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -141,7 +141,7 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
   }
   if (activeSwitch) activeSwitch->TurnOffAll();
 
-  if (*PlayState::isRewardsPopup)
+  if (*GlobalStateData::isRewardsPopup)
     if (auto* bar = Lessons::QSKNaviManager::Instance()) bar->OnClickRewardButton();
   auto finished = std::make_shared<bool>(false);
   auto onFinish = [finished](bool) { *finished = true; };
@@ -208,12 +208,12 @@ void TownIntroGameManager::GoToCurriculum(int index) {
 
 void TownIntroGameManager::AskExit() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(false);
-  *SessionState::block_button_click = true;
+  *CommonGlobalStateData::block_button_click = true;
   Engine::Ref<TownIntroGameManager> self(this);
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
-        *SessionState::block_button_click = false;
+        *CommonGlobalStateData::block_button_click = false;
         if (auto* app = AppManager::Instance()) app->QuitApplication();
       },
       [self] {
@@ -227,7 +227,7 @@ void TownIntroGameManager::AskExit() {
 
 void TownIntroGameManager::ExitCancel() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(true);
-  *SessionState::block_button_click = false;
+  *CommonGlobalStateData::block_button_click = false;
 }
 
 // ---- scene ----

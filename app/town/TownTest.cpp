@@ -5,7 +5,7 @@
 #include "app/town/TownIntroGameManager.h"
 #include "appbase/navigation/ProfileBar.h"
 #include "appbase/services/FakeChildProfileTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -150,12 +150,12 @@ TEST_F(TownTest, ArrowsWalkTheTownsAndTheBackKeyLeavesOnce) {
   Tap("TownIntro/MapRoot/Map/Places/Rhyme/Button");
   ASSERT_TRUE(WaitForScene("TownCurriculum"));
   StepFrames(2);
-  EXPECT_EQ(*PlayState::TownCurriculumIndex, 0);
+  EXPECT_EQ(*GlobalStateData::TownCurriculumIndex, 0);
   EXPECT_TRUE(Shown("TownCurriculum/Towns/Rhyme(Clone)") || Shown("TownCurriculum/Towns/Rhyme"));
   EXPECT_FALSE(Shown("TownCurriculum/UI/left"));
   EXPECT_TRUE(Shown("TownCurriculum/UI/right"));
   for (int i = 0; i < 7; ++i) Tap("TownCurriculum/UI/right");
-  EXPECT_EQ(*PlayState::TownCurriculumIndex, 7);
+  EXPECT_EQ(*GlobalStateData::TownCurriculumIndex, 7);
   EXPECT_FALSE(Shown("TownCurriculum/UI/right"));
   EXPECT_TRUE(Shown("TownCurriculum/UI/left"));
   StepFrames(2);
@@ -236,12 +236,12 @@ TEST_F(TownTest, BackKeyOnTheMapAsksToLeaveTheApp) {
   Engine::Input::PressKey(Engine::KeyCode::Escape);
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"));
-  EXPECT_TRUE(*SessionState::block_button_click);
+  EXPECT_TRUE(*CommonGlobalStateData::block_button_click);
   EXPECT_FALSE(Map()->backBindingButton->gameObject()->activeSelf());
   MessageBoxPopup::ClickNoButton();
   StepSeconds(0.3f);
   EXPECT_TRUE(Map()->backBindingButton->gameObject()->activeSelf());
-  EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_FALSE(*CommonGlobalStateData::block_button_click);
   EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }
 
@@ -258,7 +258,7 @@ TEST_F(TownTest, TheMapAndTheTownsCarryTheNavigationBar) {
   Tap("TownIntro/NavigationBar/RewardButton");
   ASSERT_TRUE(StepUntil([] { return InScene("AllRewardsPopupScene"); }));
   StepFrames(3);
-  EXPECT_TRUE(*PlayState::isRewardsPopup);
+  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
   Tap("AllRewardsPopup/Panel/CloseButton");
   ASSERT_TRUE(StepUntil([] { return !InScene("AllRewardsPopupScene"); }));
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appbase/services/PlayOnceSwitch.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
 
@@ -34,8 +34,8 @@ void MemoryDataController::Load(std::function<void()> onComplete) {
 }
 
 void MemoryDataController::ClearContent(std::function<void()> onComplete) {
-  const std::string& lessonMid = *PlayState::vaz_lesson_mid;
-  const std::string& pageId = PlayState::exerciseInfo->strContentID;
+  const std::string& lessonMid = *GlobalStateData::vaz_lesson_mid;
+  const std::string& pageId = GlobalStateData::exerciseInfo->strContentID;
   auto it = std::find_if(lessons_.begin(), lessons_.end(),
                          [&](const LessonDataInfo& l) { return l.lessonMid == lessonMid; });
   if (it == lessons_.end()) {
@@ -59,7 +59,7 @@ void MemoryDataController::Put(LessonDataInfo info) {
 void LearningManagerBase::GoToExercise(const std::string& pageId) {
   if (!isPlayExercise) return;
   isPlayExercise = false;
-  if (PlayOnceSwitch::set) PlayOnceSwitch::set(*PlayState::playMode != PlayMode::Play);
+  if (PlayOnceSwitch::set) PlayOnceSwitch::set(*GlobalStateData::playMode != PlayMode::Play);
   openedExercises.push_back(pageId);
 }
 

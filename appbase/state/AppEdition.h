@@ -11,7 +11,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/PerWorld.h"
 
-class AppEdition : public CommonGlobalStateData {
+class AppEdition {
  public:
   // The partner-service app id: "{0}.{1}" of the `app_id` row for
   // "{appIdentificationMid}_{platform}_{marketRegion}" and the release year; empty (and tried

@@ -1,4 +1,4 @@
-#include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@ namespace {
 class AppSettingsTest : public Engine::TestWorld {};
 
 TEST_F(AppSettingsTest, WifiOptionReadsFalseAndStoresItOnFirstRead) {
-  EXPECT_FALSE(AppSettings::option_useWifi->has_value());
-  EXPECT_FALSE(AppSettings::Option_useWifi());
-  EXPECT_EQ(*AppSettings::option_useWifi, std::optional<bool>(false));
+  EXPECT_FALSE(CommonGlobalStateData::option_useWifi->has_value());
+  EXPECT_FALSE(CommonGlobalStateData::Option_useWifi());
+  EXPECT_EQ(*CommonGlobalStateData::option_useWifi, std::optional<bool>(false));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace {

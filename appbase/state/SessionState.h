@@ -9,7 +9,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/PerWorld.h"
 
-class SessionState : public CommonGlobalStateData {
+class SessionState {
  public:
   static inline Engine::PerWorld<SessionSet> sessionSet;
 };

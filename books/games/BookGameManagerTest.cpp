@@ -10,7 +10,6 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "appbase/state/AppSettings.h"
 #include "books/reader/Book.h"
 #include "books/reader/BookLaunchState.h"
 #include "books/reader/BookLoader.h"
@@ -192,7 +191,7 @@ TEST_F(BookGameManagerTest, PostGamesStartAfterTheNarrationAndKeepTheBook) {
   for (auto c : {Case{GameType::Stamp, false, true}, Case{GameType::Stamp, true, true},
                  Case{GameType::Recording, false, true}, Case{GameType::Recording, true, false}}) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.offline);
-    *AppSettings::IsOfflineMode = c.offline;
+    *CommonGlobalStateData::IsOfflineMode = c.offline;
     events.records.clear();
     Open(c.kind);
     TurnToGamePage();
@@ -217,7 +216,7 @@ TEST_F(BookGameManagerTest, PostGamesStartAfterTheNarrationAndKeepTheBook) {
     EXPECT_FALSE(Engine::GameObject::Find("Deco")) << "hidden objects stay hidden";
     ASSERT_TRUE(game->TouchBlock());
   }
-  *AppSettings::IsOfflineMode = false;
+  *CommonGlobalStateData::IsOfflineMode = false;
 }
 
 TEST_F(BookGameManagerTest, OtherKindsAreNarratedAtOnceAndEndNothing) {

@@ -10,7 +10,6 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "appbase/state/AppSettings.h"
 #include "books/games/BookGameRecordsTest.h"
 #include "books/reader/Book.h"
 #include "books/reader/BookLaunchState.h"
@@ -151,7 +150,9 @@ class BookGamePuzzleTest : public Engine::TestWorld {
     StepFrames(30);
   }
   // The game records, parsed.
-  std::vector<nlohmann::json> GameRecords() const { return Testing::ParseRecordsWith(events.records, "activityType"); }
+  std::vector<nlohmann::json> GameRecords() const {
+    return Testing::ParseRecordsWith(events.records, "activityType");
+  }
   void StartPuzzle(int seed) {
     Open();
     Engine::Random::InitState(seed);

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "books/reader/Book.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -593,7 +593,7 @@ void BookGameRecording::Upload() {
   auto clip = recorder ? recorder->Clip() : nullptr;
   if (!initializer || !clip) return;
   std::string text = GetRecordingText();
-  const std::string activityId = PlayState::exerciseInfo->strContentID;
+  const std::string activityId = GlobalStateData::exerciseInfo->strContentID;
   // The profile id stays out of the log.
   Debug::Log("VeskSpeech::Upload\nacitivityId : " + activityId + ", RecordingText : " + text);
   auto task = initializer->UploadAudioClipAsync(CurrentProfileId(), clip, text, activityId, true);

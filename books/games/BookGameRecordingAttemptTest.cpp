@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Application.h"
 #include "platform/scene/AppLifecycle.h"
 
@@ -10,7 +10,7 @@ namespace VeskBook2::Game::Testing {
 namespace {
 
 TEST_F(BookGameRecordingTest, OfflineThePageHasNoGame) {
-  *AppSettings::IsOfflineMode = true;
+  *CommonGlobalStateData::IsOfflineMode = true;
   Open();
   TurnToGamePage();
   StepSeconds(3);

@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "books/reader/BookLaunchState.h"
 #include "books/reader/BookLoader.h"
 #include "books/reader/BookPage.h"
@@ -47,15 +46,15 @@ BookGameRecordingTest::BookGameRecordingTest() {
   Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
   ActivityTest::RecordInto(events);
   root.Install();
-  *AppSettings::IsOfflineMode = false;
-  PlayState::exerciseInfo->strContentID = "vaz_books_p01";
+  *CommonGlobalStateData::IsOfflineMode = false;
+  GlobalStateData::exerciseInfo->strContentID = "vaz_books_p01";
   mixer = MakeVoiceMixer();
   for (auto& clip : clips.narration) clip = Tone(0.5f);
   clips.affordance = Tone(0.3f);
   clips.count = Tone(0.3f);
 }
 
-BookGameRecordingTest::~BookGameRecordingTest() { *AppSettings::IsOfflineMode = false; }
+BookGameRecordingTest::~BookGameRecordingTest() { *CommonGlobalStateData::IsOfflineMode = false; }
 
 void BookGameRecordingTest::Open(std::vector<float> sentenceSeconds) {
   Engine::Screen::SetResolution(1024, 576);
@@ -97,8 +96,8 @@ void BookGameRecordingTest::Open(std::vector<float> sentenceSeconds) {
 void BookGameRecordingTest::TurnToGamePage() {
   ASSERT_TRUE(StepUntil([] { return !B()->narrator || !B()->narrator->IsReading(); }));
   B()->NextPage(false);
-  ASSERT_TRUE(StepUntil(
-      [] { return B()->currentPageIndex == 1 && !B()->isAutoPageCurl && !B()->IsDragging(); }));
+  ASSERT_TRUE(
+      StepUntil([] { return B()->currentPageIndex == 1 && !B()->isAutoPageCurl && !B()->IsDragging(); }));
 }
 
 void BookGameRecordingTest::StartGame() {
@@ -139,8 +138,8 @@ TEST_F(BookGameRecordingRulesTest, TargetTextAndRecordingTime) {
     std::vector<float> clips;  // < 0: a missing entry
     int seconds;
   };
-  for (const auto& [clips, seconds] : {Case{{2.9f, 3.6f}, 8}, Case{{}, 3}, Case{{2.9f, -1, 0.5f}, 5},
-                                       Case{{9.99f, 9.99f}, 21}}) {
+  for (const auto& [clips, seconds] :
+       {Case{{2.9f, 3.6f}, 8}, Case{{}, 3}, Case{{2.9f, -1, 0.5f}, 5}, Case{{9.99f, 9.99f}, 21}}) {
     game->sentenceAudioClips.clear();
     for (float s : clips) game->sentenceAudioClips.push_back(s < 0 ? nullptr : Tone(s));
     EXPECT_EQ(game->RecordingTime(), seconds) << clips.size();

@@ -10,7 +10,6 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/recorder/SpeakingTest.h"
-#include "appbase/state/AppSettings.h"
 #include "books/games/BookGameAlphabetPuzzle.h"
 #include "books/games/BookGameMagicPencil.h"
 #include "books/games/BookGamePuzzle.h"
@@ -49,10 +48,10 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     ActivityTest::RecordInto(events);
     root.Install();
   }
-  ~SampleGameBookTest() override { *AppSettings::IsOfflineMode = false; }
+  ~SampleGameBookTest() override { *CommonGlobalStateData::IsOfflineMode = false; }
 
   void Open(bool offline, int width = 1024, int height = 576) {
-    *AppSettings::IsOfflineMode = offline;
+    *CommonGlobalStateData::IsOfflineMode = offline;
     Engine::Screen::SetResolution(width, height);
     Books::BookLaunchState::Current().bookName = kSampleGameBook;
     Engine::SceneManager::LoadScene(Books::kBook2Scene);

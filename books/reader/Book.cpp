@@ -5,8 +5,7 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "books/reader/AssetLoader.h"
 #include "books/reader/BookGame.h"
 #include "books/reader/BookLaunchState.h"
@@ -263,7 +262,7 @@ void Book::CheckLastPage() {
     StartNextButtonAni(false);
     return;
   }
-  if (*PlayState::isExercisePlayOnce) {
+  if (*GlobalStateData::isExercisePlayOnce) {
     StartRoutine(LeaveAfterOneSecond());
     return;
   }
@@ -329,7 +328,7 @@ bool Book::CheckPostGame() {
   if (!game) return false;
   auto kind = game->type;
   if (kind != Game::GameType::Stamp && kind != Game::GameType::Recording) return false;
-  if (kind == Game::GameType::Recording && *AppSettings::IsOfflineMode) return false;
+  if (kind == Game::GameType::Recording && *CommonGlobalStateData::IsOfflineMode) return false;
   isGame = true;
   if (animator) animator->StopDragging(true);
   isDragging_ = false;

@@ -1,6 +1,6 @@
 #include "books/reader/BookLoader.h"
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "books/reader/AssetLoader.h"
 #include "books/reader/Book.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -65,7 +65,7 @@ std::shared_ptr<Assets::BookAsset> BookAssetLoader::Gather(const std::string& pa
 }
 
 void BookAssetLoader::Awake() {
-  const auto& exercise = *PlayState::exerciseInfo;
+  const auto& exercise = *GlobalStateData::exerciseInfo;
   if (exercise.exerciseType != kBookExercise) return;
   auto row = Orvane::MasterTableBooks::GetInfo(exercise.exerciseID);
   std::string path = row ? row->FileName.value_or("") : "";

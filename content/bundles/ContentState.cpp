@@ -1,9 +1,9 @@
 #include "content/bundles/ContentState.h"
 
-#include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 namespace AssetBundleManager {
 
-bool& ContentState::IsOfflineMode() { return *AppSettings::IsOfflineMode; }
+bool& ContentState::IsOfflineMode() { return *CommonGlobalStateData::IsOfflineMode; }
 
 }  // namespace AssetBundleManager

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"

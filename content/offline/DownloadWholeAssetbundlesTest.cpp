@@ -7,7 +7,7 @@
 #include <set>
 
 #include "appbase/navigation/FakeAppNavigatorTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/ContentServerTest.h"
@@ -228,7 +228,7 @@ TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsSto
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID), "acc-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID), "p-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID), "V2_s-1");
-  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, TheOfflineSwitchWithoutAnAccountKeepsTheDeviceId) {

@@ -5,8 +5,7 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/IntroFirstRun.h"
@@ -17,6 +16,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
@@ -142,7 +142,7 @@ void OfflineMainManager::Awake() {
     goOnlineButton->onClick.AddListener([self] {
       if (auto* live = self.Get()) live->GoToOnlineMode();
     });
-  currentPageMid = *PlayState::tryMeLesson;
+  currentPageMid = *GlobalStateData::tryMeLesson;
   if (auto* learning = Lessons::LearningManager::Instance()) learning->isPlayExercise = true;
   if (ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION).empty())
     ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_LESSONPOSTION, kDefaultPositions);
@@ -168,7 +168,7 @@ void OfflineMainManager::Awake() {
 void OfflineMainManager::Start() {
   previousLessonPagePosY = pageContent ? pageContent->localPosition().y : 0;
   previousLessonListPosY = listContent ? listContent->localPosition().y : listY;
-  if (*PlayState::isRewardsPopup)
+  if (*GlobalStateData::isRewardsPopup)
     if (auto* navi = Lessons::QSKNaviManager::Instance()) navi->OnClickRewardButton();
   MianUIUpdate();
 }
@@ -178,20 +178,20 @@ void OfflineMainManager::OnDestroy() {
 }
 
 void OfflineMainManager::MianUIUpdate() {
-  if (!PlayState::beforeExerciseMid->empty()) {
+  if (!GlobalStateData::beforeExerciseMid->empty()) {
     std::optional<std::string> lesson;
-    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*PlayState::beforeExerciseMid))
+    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*GlobalStateData::beforeExerciseMid))
       lesson = page->VazLessonMid.value_or("");
     Lessons::LessonSession::EndReviewDetour(lesson);
   }
   SetNaviBar(-1);
-  int index = TabOfLesson(*PlayState::vaz_lesson_mid);
-  if (*PlayState::currentLessonState == LessonState::MORELESSON) {
+  int index = TabOfLesson(*GlobalStateData::vaz_lesson_mid);
+  if (*GlobalStateData::currentLessonState == LessonState::MORELESSON) {
     ShowViews(false);
     OnClickLessonList(index);
   } else {
     ShowViews(true);
-    if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::vaz_lesson_mid))
+    if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::vaz_lesson_mid))
       if (auto* page = OfflineMoreLessonPageManager::Instance())
         page->LessonPageInitialization(*lesson, false);
     SetNaviBar(index);
@@ -208,7 +208,7 @@ void OfflineMainManager::ShowViews(bool page) {
 void OfflineMainManager::OnClickLessonList(int index) {
   SetNaviBar(index);
   if (auto* list = OfflineMoreLessonListManager::Instance()) list->ShowLessonList(GetCurriculumType(index));
-  if (*PlayState::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
+  if (*GlobalStateData::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
   if (index < static_cast<int>(std::size(kCurricula))) StartRoutine(SetRememberedLessonPosition(index));
 }
 
@@ -268,12 +268,12 @@ void OfflineMainManager::OnChangeListScroll(float y) {
 
 void OfflineMainManager::OnClicked_backKeyBindingButton() {
   SetBackButton(false);
-  *SessionState::block_button_click = true;
+  *CommonGlobalStateData::block_button_click = true;
   Engine::Ref<OfflineMainManager> self(this);
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
-        *SessionState::block_button_click = false;
+        *CommonGlobalStateData::block_button_click = false;
         Engine::Application::Quit();
       },
       [self] {
@@ -281,7 +281,7 @@ void OfflineMainManager::OnClicked_backKeyBindingButton() {
           live->StartRoutine([](OfflineMainManager* m) -> Engine::Routine {
             co_await Engine::WaitForSeconds(0.1f);
             m->SetBackButton(true);
-            *SessionState::block_button_click = false;
+            *CommonGlobalStateData::block_button_click = false;
           }(live));
       });
 }
@@ -320,7 +320,7 @@ void OfflineMainManager::GoToOnlineMode() {
 // ---- debug controls ----
 
 void OfflineMainManager::OnClickClearButton() {
-  std::string lesson = *PlayState::vaz_lesson_mid;
+  std::string lesson = *GlobalStateData::vaz_lesson_mid;
   IDataController* store = LessonRoot::DataController();
   const LessonDataInfo* record = store ? store->GetDataInfo(lesson) : nullptr;
   std::string lastMid = record ? record->lastExercise : "";
@@ -380,7 +380,7 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
 // ---- intro ----
 
 bool OfflineIntroManager::Acts() {
-  return *AppSettings::IsOfflineMode && ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
+  return *CommonGlobalStateData::IsOfflineMode && ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
 }
 
 void OfflineIntroManager::Awake() {

@@ -1,7 +1,6 @@
 #include "content/offline/OfflineMoreLessonPageManager.h"
 
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/offline/OfflineMainManager.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "engine/debug/Debug.h"
@@ -9,6 +8,7 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/KeywordPopup.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/LessonCardFormat.h"
 #include "lessons/state/ExerciseType.h"
@@ -46,7 +46,7 @@ const LessonDataInfo* ProgressOf(const std::string& lessonId) {
 int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutName,
                                                            const std::vector<Page>& pages,
                                                            const std::vector<std::string>& colours) {
-  if (!*AppSettings::IsOfflineMode) return 0;
+  if (!*CommonGlobalStateData::IsOfflineMode) return 0;
   if (exerciseIconList.empty()) Debug::LogError("exerciseIconList is null or empty.");
   for (auto& icon : exerciseIconList)
     if (icon) icon->gameObject()->SetActive(false);
@@ -56,7 +56,7 @@ int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& la
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->SetSizeDelta({1280, *height});
   // The pages' own lesson: the play state's current lesson may still be the one shown before.
   const LessonDataInfo* progress =
-      ProgressOf(pages.empty() ? *PlayState::vaz_lesson_mid : pages.front().VazLessonMid.value_or(""));
+      ProgressOf(pages.empty() ? *GlobalStateData::vaz_lesson_mid : pages.front().VazLessonMid.value_or(""));
   std::size_t colourAt = 0;
   for (int i = 0; i < n; ++i) {
     try {
@@ -102,7 +102,7 @@ Engine::Routine OfflineMoreLessonPageInfo::FillWhenLoaded(
 }
 
 void OfflineMoreLessonPageInfo::OnDestroy() {
-  if (*AppSettings::IsOfflineMode) LessonRoot::StopDelayAction();
+  if (*CommonGlobalStateData::IsOfflineMode) LessonRoot::StopDelayAction();
 }
 
 // ---- page ----

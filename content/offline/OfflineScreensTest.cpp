@@ -1,8 +1,7 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/OfflineMainManager.h"
@@ -11,6 +10,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KeywordPopup.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/map/MoreLessonListManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
@@ -81,7 +81,7 @@ class OfflineScreensTest : public ContentServerTest {
     Orvane::MasterTableVazLessonObjectives::Load(db);
     // The page layouts shared with the online lesson page; the page fills them in the offline mode.
     Lessons::LessonPageTemplates::Register();
-    *AppSettings::IsOfflineMode = true;
+    *CommonGlobalStateData::IsOfflineMode = true;
     LessonRoot::Current().dataController = [this] { return &store; };
     LessonRoot::Current().clearExercise = [this](LessonRoot::Action done) {
       store.ClearContent(std::move(done));
@@ -167,7 +167,7 @@ TEST_F(OfflineScreensTest, PagesLayOutByTheirType) {
   EXPECT_EQ(page->CurrentLayout(), "TYPE_4");
   EXPECT_EQ(page->FilledIcons(), 8);  // the unpublished page is left out
   EXPECT_EQ(page->GetLessonNumLocalization(), "COMMON_TITLE_LESSON_PAGE 001");
-  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE);
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
 }
 
 TEST_F(OfflineScreensTest, PageIconsAreFilledWithTheLessonsProgress) {
@@ -295,7 +295,7 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   main->OnClickLessonList(0);
   EXPECT_TRUE(main->listShown);
   EXPECT_FALSE(main->pageShown);
-  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
   // The restored list hides the tab bar, and the page's rule shows it again: the page is at its top.
   main->OnClickedNaviTabToggle(false);
   StepFrames(4);
@@ -313,7 +313,7 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   EXPECT_FALSE(main->backButtonShown);
   StepFrames(3, 0.05f);
   EXPECT_TRUE(main->backButtonShown);
-  EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_FALSE(*CommonGlobalStateData::block_button_click);
 }
 
 TEST_F(OfflineScreensTest, ALessonCardsStartButtonOpensItsOfflineLessonPage) {
@@ -332,8 +332,8 @@ TEST_F(OfflineScreensTest, ALessonCardsStartButtonOpensItsOfflineLessonPage) {
   card->Initialization(*Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1"), false);
   card->playButton->onClick.Invoke();
 
-  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_zentri_l1");
-  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE);
+  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_zentri_l1");
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
   ASSERT_TRUE(page->CurrentLesson());
   EXPECT_EQ(page->CurrentLesson()->VazLessonMid, "vaz_zentri_l1");
   EXPECT_EQ(page->FilledIcons(), 8);

@@ -11,6 +11,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "lessons/launch/VideoDataStorage.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
@@ -20,7 +21,6 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 #include "web/AppControl.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"
 

@@ -1,4 +1,4 @@
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 
@@ -58,7 +58,7 @@ TEST_F(BalloonGameTest, BalloonsRiseArePoppedCountedAndTheLessonIsCheered) {
   // The balloons fly over the lesson's last screen.
   ASSERT_TRUE(game->background && game->background->sprite);
   EXPECT_EQ(game->background->sprite->texture(), lastScreen);
-  const auto& info = *PlayState::exerciseInfo;
+  const auto& info = *GlobalStateData::exerciseInfo;
   EXPECT_EQ(info.exerciseType, 86);
   EXPECT_EQ(info.strContentID, game->BalloonType() == 0 ? "fun_lumeno_numbers" : "fun_lumeno_letters");
   EXPECT_EQ(heard.front(), "open");

@@ -1,7 +1,7 @@
 #include "lessons/flow/LessonFlow.h"
 
 #include "appbase/services/AppServices.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ContentTables.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -409,7 +409,7 @@ Engine::Routine SequenceManager::OutroAnimation(bool withCharacter) {
   if (voice) co_await PlayAndWait(*voice, s.outroBundleSoundPath, 0);
 
   const bool root = LessonRoot::Present();
-  if (*PlayState::isExercisePlayOnce) {
+  if (*GlobalStateData::isExercisePlayOnce) {
     // The page was played to its end and is left without a button: it is recorded as cleared
     // first, then the previous scene comes back.
     LearningEvents::CloseOpenVisit(ButtonType::done);
@@ -519,7 +519,7 @@ void SequenceManager::OnRestartGameButton() {
 }
 
 void SequenceManager::DoneExercise(bool isBack) {
-  if (*PlayState::isCurriculumClear) {
+  if (*GlobalStateData::isCurriculumClear) {
     LearningEvents::CloseOpenVisit(ButtonType::done);
     return LessonRoot::ClearCurriculum(isBack);
   }
@@ -542,7 +542,7 @@ void SequenceManager::ShowRewardPopup() {
       LearningEvents::UnitClose(ButtonType::done);
       return LessonRoot::BeforeSceneChange();
     }
-    if (*PlayState::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
+    if (*GlobalStateData::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
     if (self) self->StartRoutine(self->ShowButtons());
   });
 }

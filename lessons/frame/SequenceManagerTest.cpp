@@ -1,4 +1,4 @@
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/frame/SequenceManager.h"
 
 #include <gtest/gtest.h>

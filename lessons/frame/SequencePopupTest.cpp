@@ -6,7 +6,7 @@
 
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeChildProfileTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/device/Preferences.h"
@@ -81,10 +81,10 @@ TEST_F(ScoreTest, KeysFollowProfileAndContent) {
   for (const auto& c : {Case{true, "page-9", 0, "prof-1page-9"}, Case{true, "", 42, "prof-142"},
                         Case{false, "", 0, "EXERCISESCORETESTKEY"}, Case{true, "", 0, ""}}) {
     UseProfileStore(c.profileStore);
-    auto& info = *PlayState::exerciseInfo;
+    auto& info = *GlobalStateData::exerciseInfo;
     info.strContentID = c.page;
     info.contentID = c.number;
-    EXPECT_EQ(PlayState::BestScoreKey(), c.key) << c.page << c.number;
+    EXPECT_EQ(GlobalStateData::BestScoreKey(), c.key) << c.page << c.number;
   }
   // Without a key every play is a first one and nothing is stored.
   EXPECT_TRUE(SequenceScore::Score(1, 3).isFirstTime);

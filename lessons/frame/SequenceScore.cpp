@@ -1,6 +1,6 @@
 #include "lessons/frame/SequenceScore.h"
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"
@@ -8,7 +8,7 @@
 namespace Lessons {
 
 SequenceScore::Score::Score(int stars, int points) : starCount(stars), score(points) {
-  std::string key = PlayState::BestScoreKey();
+  std::string key = GlobalStateData::BestScoreKey();
   // Without a key there is nowhere to keep a best value: every play is a first one.
   if (!key.empty() && Engine::Preferences::HasKey(key)) {
     int best = Engine::Preferences::GetInt(key);
@@ -38,7 +38,7 @@ SequenceScore::Timer::Timer(int stars, int minutes, int seconds) : Timer(stars, 
 SequenceScore::Timer::Timer(int stars, int total) : starCount(stars) {
   currentMin = total / minute;
   currentSec = total % minute;
-  std::string key = PlayState::BestScoreKey();
+  std::string key = GlobalStateData::BestScoreKey();
   int best = total;
   if (!key.empty() && Engine::Preferences::HasKey(key)) {
     best = Engine::Preferences::GetInt(key);

@@ -4,7 +4,7 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/WifiPopup.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/devtools/StopwatchManager.h"
 #include "engine/extensions/CommonExtension.h"
@@ -201,7 +201,7 @@ bool GoToExercise::SetBookInfo() {
   launch.contentId = lessonPageInfo.ContentIndex;
   launch.mid = book->BooksMid;
   launch.version = book->Version;
-  launch.clearBook = PlayState::IsTutorialContentId(lessonMid);
+  launch.clearBook = GlobalStateData::IsTutorialContentId(lessonMid);
   masterdata_version = book->Version;
   if (auto* books = IBookLauncher::Current())
     books->LaunchBook(launch, [this](bool done) { BookFinish(done); });
@@ -322,7 +322,7 @@ void GoToExercise::PlaySong() {
   const int version = song->Version;
   SetSignedURL(song->FileName.value_or(""), streamUrl, song->Name.value_or(""), version, [this, version] {
     VideoInfo& video = *VideoDataStorage::videoInfo;
-    bool once = *PlayState::isExercisePlayOnce;
+    bool once = *GlobalStateData::isExercisePlayOnce;
     if (once) video.SetLayoutType(LayoutType::HideNextButton);
     video.SetOnCompleteEvent([this](bool done) { SongFinish(done, true); });
     if (once) video.SetOnDataCollection(LogVideoPlay);
@@ -347,7 +347,7 @@ void GoToExercise::SetSignedURL(const std::string& fileName, const std::string& 
 }
 
 void GoToExercise::PlayEpisode(bool stories) {
-  vazLessonMid = *PlayState::vaz_lesson_mid;
+  vazLessonMid = *GlobalStateData::vaz_lesson_mid;
   exerciseType = stories ? ExerciseType::lumeno_stories : ExerciseType::ombrans;
   std::shared_ptr<const Orvane::MasterInfoVazReward> reward;
   if (auto rewards = Orvane::MasterTableVazReward::GetDic())
@@ -381,7 +381,7 @@ void GoToExercise::PlayEpisode(bool stories) {
 
 void GoToExercise::SongFinish(bool done, bool playOnceTest) {
   // Played once: a song or book played to its end is recorded as cleared before going back.
-  if (playOnceTest && *PlayState::isExercisePlayOnce) {
+  if (playOnceTest && *GlobalStateData::isExercisePlayOnce) {
     if (!done) return LessonRoot::BeforeSceneChange();
     return LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
   }

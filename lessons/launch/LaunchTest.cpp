@@ -5,8 +5,7 @@
 
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/WifiPopup.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/devtools/StopwatchManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -126,7 +125,7 @@ TEST_F(LaunchTest, PageLaunchesItsSceneOncePerPress) {
   learning->GoToExercise("a1");
   learning->GoToExercise("a1");
   ASSERT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
-  const auto& info = *PlayState::exerciseInfo;
+  const auto& info = *GlobalStateData::exerciseInfo;
   EXPECT_EQ(info.strContentID, "a1");
   EXPECT_EQ(info.exerciseType, 61);
   EXPECT_EQ(info.exerciseID, 10001);
@@ -138,13 +137,13 @@ TEST_F(LaunchTest, PageLaunchesItsSceneOncePerPress) {
   EXPECT_EQ(launch.exercise.masterdataVersion, 7);
   EXPECT_TRUE(launch.tutorial);
   EXPECT_FALSE(launch.replay);
-  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_a");
+  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_a");
   EXPECT_TRUE(SequenceManager::ShowStart());
   // Nothing to download: the press is allowed again after the hand-over's frame.
   EXPECT_FALSE(learning->isPlayExercise);
   Step();
   EXPECT_TRUE(learning->isPlayExercise);
-  EXPECT_TRUE(*PlayState::isExercisePlayOnce);
+  EXPECT_TRUE(*GlobalStateData::isExercisePlayOnce);
 }
 
 TEST_F(LaunchTest, MissingBundlesAreQueuedUnderThePageId) {
@@ -192,7 +191,7 @@ TEST_F(LaunchTest, LaunchThatCannotChooseASceneIsRefusedAndTheNextPressWorks) {
 }
 
 TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene) {
-  *AppSettings::IsOfflineMode = true;
+  *CommonGlobalStateData::IsOfflineMode = true;
   auto* offline = Engine::GameObject::Create("Offline")->AddComponent<Lessons::LearningManager>();
   Step();
   FakeBundleStore::Install()->isLoadedBundle = [](const std::string& name) { return name == "common_ui"; };
@@ -247,13 +246,13 @@ TEST_F(LaunchTest, OfflineEveryLaunchPlaysOnceOnlineOnlyThePlayModeGoesOn) {
   for (const auto& [offline, mode, playOnce] :
        {Case{true, PlayMode::Play, true}, Case{true, PlayMode::Learn, true},
         Case{false, PlayMode::Play, false}, Case{false, PlayMode::Learn, true}}) {
-    *AppSettings::IsOfflineMode = offline;
+    *CommonGlobalStateData::IsOfflineMode = offline;
     LessonSession::BeginPlay(mode);
     auto* manager = Engine::GameObject::Create("Learning")->AddComponent<Lessons::LearningManager>();
     Step();
     LessonSession::SetPlayOnce(!playOnce);
     manager->GoToExercise("a1");
-    EXPECT_EQ(*PlayState::isExercisePlayOnce, playOnce) << offline << " " << static_cast<int>(mode);
+    EXPECT_EQ(*GlobalStateData::isExercisePlayOnce, playOnce) << offline << " " << static_cast<int>(mode);
     Engine::DestroyImmediate(manager->gameObject());
     Step();
   }
@@ -276,7 +275,7 @@ class SampleLaunchTest : public LaunchTest {
 TEST_F(SampleLaunchTest, SamplePagesOpenTheirScenesWithTheirRowsVersion) {
   learning->GoToExercise("vaz_rhyme_l01_p02");
   ASSERT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
-  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 1);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->masterdataVersion, 1);
   Step();
   learning->GoToExercise("vaz_rhyme_l01_p01");
   EXPECT_EQ(opened.back(), S::Exercise_FlashCards);

@@ -3,8 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/FakeLoadingSceneTest.h"
@@ -79,9 +78,9 @@ TEST_F(StreamLaunchTest, AStreamedSongStoresItsExerciseOnlyWithTheSignedAddress)
   const ExerciseInfo before(99, 5, 6, 7);
   LessonSession::SetCurrentExercise(before);
   launcher.GoExercise("s1");
-  EXPECT_EQ(PlayState::exerciseInfo->contentID, 99);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->contentID, 99);
   ASSERT_TRUE(StepUntil([] { return VideoDataStorage::videoInfo->HasStreamingURL(); }));
-  const ExerciseInfo& stored = *PlayState::exerciseInfo;
+  const ExerciseInfo& stored = *GlobalStateData::exerciseInfo;
   EXPECT_EQ(stored.strContentID, "s1");
   EXPECT_EQ(stored.contentID, 0);
   EXPECT_EQ(stored.exerciseType, 10);
@@ -93,8 +92,8 @@ TEST_F(StreamLaunchTest, AStreamedSongStoresItsExerciseOnlyWithTheSignedAddress)
   Engine::Reachability::Poll();
   launcher.GoExercise("s1");
   Step();
-  EXPECT_EQ(PlayState::exerciseInfo->contentID, 99);
-  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 7);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->contentID, 99);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->masterdataVersion, 7);
 }
 
 // An empty signed address ends the launch and clears the description's data-collection action.
@@ -108,7 +107,7 @@ TEST_F(StreamLaunchTest, AnEmptySignedAddressClearsTheDataCollectionAndEndsTheLa
   launcher.GoExercise("s1");
   ASSERT_TRUE(StepUntil([] { return !VideoDataStorage::videoInfo->onDataCollection; }));
   EXPECT_FALSE(VideoDataStorage::videoInfo->HasStreamingURL());
-  EXPECT_EQ(PlayState::exerciseInfo->contentID, 99);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->contentID, 99);
 }
 
 TEST(ExerciseInfoTest, TheTwoConstructorsAndReset) {

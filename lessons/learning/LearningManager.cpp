@@ -6,8 +6,7 @@
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/resources/Resources.h"
@@ -73,7 +72,7 @@ void LearningManager::Awake() {
 }
 
 void LearningManager::Start() {
-  if (*AppSettings::IsOfflineMode)
+  if (*CommonGlobalStateData::IsOfflineMode)
     launcher_ = std::make_unique<OfflineGoToExercise>();
   else
     launcher_ = std::make_unique<Lessons::GoToExercise>();
@@ -93,13 +92,13 @@ void LearningManager::GoToExercise(const std::string& pageId) {
   if (!isPlayExercise) return;
   isPlayExercise = false;
   if (!launcher_) Start();
-  if (*AppSettings::IsOfflineMode) {
+  if (*CommonGlobalStateData::IsOfflineMode) {
     // Offline every activity is played once: its end goes back to the screen it was opened from.
     LessonSession::SetPlayOnce(true);
     Debug::Log("offline launch: " + pageId);
     return launcher_->GoExercise(pageId);
   }
-  LessonSession::SetPlayOnce(*PlayState::playMode != PlayMode::Play);
+  LessonSession::SetPlayOnce(*GlobalStateData::playMode != PlayMode::Play);
   auto* queue = IDownloadQueue::Current();
   if (queue && queue->IsDownloading()) {
     Engine::Ref<LearningManager> self = this;
@@ -128,7 +127,7 @@ void LearningManager::IsCurriculumClear() {
 
 void LearningManager::CheckCurriculumClear() {
   bool isClear = false;
-  const std::string& lessonId = *PlayState::vaz_lesson_mid;
+  const std::string& lessonId = *GlobalStateData::vaz_lesson_mid;
   for (int i = 0; i < kCurriculumCount; ++i) {
     std::string name = CurriculumName(static_cast<CurriculumType>(i));
     if (!Contains(lessonId, name)) continue;
@@ -183,14 +182,14 @@ std::string LearningManager::GetLastContentMid(CurriculumType type) {
 
 CurriculumType LearningManager::GetCurrentCurriculum() {
   for (int i = 0; i < kCurriculumCount; ++i)
-    if (Contains(*PlayState::tryMeLesson, CurriculumName(static_cast<CurriculumType>(i))))
+    if (Contains(*GlobalStateData::tryMeLesson, CurriculumName(static_cast<CurriculumType>(i))))
       return static_cast<CurriculumType>(i);
   Debug::LogWarning("#### Can't find curriculum ####");
   return CurriculumType::Rhyme;
 }
 
 void LearningManager::GetLessonIndex() {
-  if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson)) {
+  if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson)) {
     LessonSession::SetLessonIndex(lesson->LessonIndex);
     Debug::Log("lesson index : " + std::to_string(lesson->LessonIndex));
   }

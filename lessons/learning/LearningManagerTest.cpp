@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/launch/FakeDownloadQueueTest.h"
@@ -47,8 +47,8 @@ class LearningManagerTest : public Engine::TestWorld {
 };
 
 TEST_F(LearningManagerTest, ProfileChangeMakesTheDayTenLessonCurrent) {
-  EXPECT_EQ(*PlayState::tryMeLesson, "vaz_rhyme_l1");
-  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_l1");
+  EXPECT_EQ(*GlobalStateData::tryMeLesson, "vaz_rhyme_l1");
+  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_l1");
   EXPECT_EQ(manager->GetCurrentCurriculum(), CurriculumType::Rhyme);
   // A curriculum without lessons counts as cleared.
   EXPECT_TRUE(manager->checkClearCuriculum[static_cast<int>(CurriculumType::Stem)]);
@@ -68,12 +68,12 @@ TEST_F(LearningManagerTest, NextActivityIsTheFirstUnclearedPageOfTheFirstUnclear
 TEST_F(LearningManagerTest, CurriculumClearIsSetWhenItsLastLessonIsCleared) {
   Clear("vaz_talk1_l1", "t1a");
   manager->CheckCurriculumClear();
-  EXPECT_TRUE(*PlayState::isCurriculumClear);
+  EXPECT_TRUE(*GlobalStateData::isCurriculumClear);
   manager->CheckCurriculumClear();
-  EXPECT_TRUE(*PlayState::isCurriculumClear);
+  EXPECT_TRUE(*GlobalStateData::isCurriculumClear);
   manager->IsCurriculumClear();
   manager->CheckCurriculumClear();
-  EXPECT_FALSE(*PlayState::isCurriculumClear);
+  EXPECT_FALSE(*GlobalStateData::isCurriculumClear);
   // An id with two curriculum names counts for both; the lower value is taken.
   Clear("vaz_sound_read_l1", "sr");
   manager->IsCurriculumClear();

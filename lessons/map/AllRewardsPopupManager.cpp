@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/MessageBoxPopup.h"

@@ -5,8 +5,7 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -110,7 +109,7 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   EXPECT_TRUE(grid->RecommandedLessonInfo()->recommandEffect->activeSelf());
 
   Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/vaz_rhyme_l1/playButton");
-  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE);
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
   EXPECT_TRUE(map->pageScrollRect->gameObject()->activeSelf());
   EXPECT_FALSE(map->listScrollRect->gameObject()->activeSelf());
   auto* page = MoreLessonPageManager::Instance();
@@ -134,7 +133,7 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   // An icon launches its activity through the learning manager.
   Press("MainCanvas/LessonPage/Content/TYPE_1/vaz_rhyme_l1_rhyme_play_10001");
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
-  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p1");
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p1");
 }
 
 // The page's pictures asked for (services slow or down): the page says Loading in words until the
@@ -247,7 +246,7 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   Settle();
   auto* popup = AllRewardsPopupManager::Instance();
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(*PlayState::isRewardsPopup);
+  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
   ASSERT_EQ(popup->Items().size(), 3u);  // ids 1, 2 and 5: a gap is no hole
   EXPECT_TRUE(popup->IsFirst());
   for (auto& item : popup->Items()) EXPECT_TRUE(item->isOpenImg->activeSelf());  // nothing earned
@@ -267,7 +266,7 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   EXPECT_TRUE(popup->Items()[0]->gameObject()->activeSelf());
   popup->OnClickCloseButton();
   Settle();
-  EXPECT_FALSE(*PlayState::isRewardsPopup);
+  EXPECT_FALSE(*GlobalStateData::isRewardsPopup);
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(AllRewardsPopupManager::kSceneName));
 }
 
@@ -320,7 +319,7 @@ TEST_F(LessonMapTest, TheRewardsPopupsInformationPanelOpensAndClosesFromItsButto
   EXPECT_EQ(TextAt("AllRewardsPopup/Panel/Info/Title"), "How rewards work");
   Tap("AllRewardsPopup/Panel/Info/CloseInfoButton");
   EXPECT_FALSE(popup->infoPopup->activeSelf());
-  EXPECT_TRUE(*PlayState::isRewardsPopup);  // the popup itself stays
+  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);  // the popup itself stays
 }
 
 // The back key's button is drawn nowhere and takes no touch; the device's back key asks to exit,
@@ -335,13 +334,13 @@ TEST_F(LessonMapTest, TheBackKeyAsksToExitThroughAHiddenButton) {
   ASSERT_TRUE(MessageBoxPopup::IsShowing());
   EXPECT_TRUE(MessageBoxPopup::IsNoButtonExist());
   EXPECT_FALSE(key->activeSelf());
-  EXPECT_TRUE(*SessionState::block_button_click);
+  EXPECT_TRUE(*CommonGlobalStateData::block_button_click);
   Tap("MessagePopupScene/Panel/TwoButtonGroup/NoButton");
   StepSeconds(0.05f, 0.01f);
   EXPECT_FALSE(key->activeSelf());
   StepSeconds(0.2f, 0.01f);
   EXPECT_TRUE(key->activeSelf());
-  EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_FALSE(*CommonGlobalStateData::block_button_click);
   Settle();
   // The key works again.
   PopupTest::Press(Engine::KeyCode::Escape);
@@ -434,7 +433,7 @@ TEST_F(LessonMapTest, DebugActivityClearMarksTheFirstOpenPageAndRefillsThePage) 
 TEST_F(LessonMapTest, DebugLessonClearPassesEveryOpenPageOfTheFirstUnclearedLesson) {
   std::vector<std::string> cleared;
   LessonRoot::Current().clearExercise = [this, &cleared](LessonRoot::Action done) {
-    cleared.push_back(PlayState::exerciseInfo->strContentID);
+    cleared.push_back(GlobalStateData::exerciseInfo->strContentID);
     store->ClearContent(std::move(done));
   };
   ClearPage("p2");
@@ -483,12 +482,12 @@ TEST_F(LessonMapTest, APageLayoutLeftBehindStopsTheDelayedActionAndTheStartCallb
     auto* layout = Engine::GameObject::Create("Layout")->AddComponent<MoreLessonPageInfo>();
     Step();
     queue->onStarted = [] {};
-    *AppSettings::IsOfflineMode = offline;
+    *CommonGlobalStateData::IsOfflineMode = offline;
     Engine::Destroy(layout->gameObject());
     Step();
     EXPECT_EQ(stops, offline ? 0 : 1) << offline;
     EXPECT_EQ(static_cast<bool>(queue->onStarted), offline) << offline;
-    *AppSettings::IsOfflineMode = false;
+    *CommonGlobalStateData::IsOfflineMode = false;
   }
 }
 

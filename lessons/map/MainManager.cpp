@@ -3,7 +3,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/navigation/ProfileBar.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -96,7 +96,7 @@ void MainManager::Awake() {
       naviButtonList[i]->onClick.AddListener([self, i] {
         if (self) self->OnClickLessonList(static_cast<int>(i));
       });
-  currentPageMid = *PlayState::tryMeLesson;
+  currentPageMid = *GlobalStateData::tryMeLesson;
   if (auto* learning = LearningManager::Instance()) learning->isPlayExercise = true;
   if (ConfigPlayerPrefs::getString(CONFIGIDX::REMEMBERLESSON).empty())
     ConfigPlayerPrefs::setString(CONFIGIDX::REMEMBERLESSON, kDefaultRememberLesson);
@@ -115,7 +115,7 @@ void MainManager::Start() {
     if (auto* loading = ILoadingScene::Current()) loading->ClearBundleList();
   if (pageContent) previousLessonPagePosY = pageContent->localPosition().y;
   if (listContent) previousLessonListPosY = listContent->localPosition().y;
-  if (*PlayState::isRewardsPopup)
+  if (*GlobalStateData::isRewardsPopup)
     if (auto* navi = QSKNaviManager::Instance()) navi->OnClickRewardButton();
   MianUIUpdate();
   ProfileBar::Show(true);
@@ -126,34 +126,34 @@ void MainManager::OnDestroy() {
 }
 
 void MainManager::MianUIUpdate() {
-  if (!PlayState::beforeExerciseMid->empty()) {
+  if (!GlobalStateData::beforeExerciseMid->empty()) {
     std::optional<std::string> lesson;
-    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*PlayState::beforeExerciseMid))
+    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*GlobalStateData::beforeExerciseMid))
       lesson = page->VazLessonMid.value_or("");
     LessonSession::EndReviewDetour(lesson);
   }
   int tab = 0;
   for (int i = 0; i < kCurriculumCount; ++i)
-    if (PlayState::vaz_lesson_mid->find(LearningManager::CurriculumName(static_cast<CurriculumType>(i))) !=
-        std::string::npos) {
+    if (GlobalStateData::vaz_lesson_mid->find(
+            LearningManager::CurriculumName(static_cast<CurriculumType>(i))) != std::string::npos) {
       tab = GetCurriculumIndex(static_cast<CurriculumType>(i));
       break;
     }
-  if (*PlayState::currentLessonState == LessonState::MORELESSON) {
+  if (*GlobalStateData::currentLessonState == LessonState::MORELESSON) {
     if (listScrollRect) listScrollRect->gameObject()->SetActive(true);
     if (pageScrollRect) pageScrollRect->gameObject()->SetActive(false);
     OnClickLessonList(tab);
   } else {
     if (pageScrollRect) pageScrollRect->gameObject()->SetActive(true);
     if (listScrollRect) listScrollRect->gameObject()->SetActive(false);
-    auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::vaz_lesson_mid);
+    auto lesson = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::vaz_lesson_mid);
     if (lesson)
       if (lessonPage) lessonPage->LessonPageInitialization(*lesson, false);
     SetNaviBar(tab);
   }
   if (Lesson_Title)
     Lesson_Title->SetText(CommonExtension::ToLocalizedText(
-        title_lessonKey[static_cast<std::size_t>(*PlayState::currentLessonState)]));
+        title_lessonKey[static_cast<std::size_t>(*GlobalStateData::currentLessonState)]));
 }
 
 void MainManager::SetNaviBar(int index) {
@@ -166,9 +166,9 @@ void MainManager::OnClickLessonList(int index) {
   std::string name = GetCurriculumType(index);
   SetNaviBar(index);
   if (lessonList) lessonList->ShowLessonList(name);
-  if (*PlayState::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
+  if (*GlobalStateData::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
   if (index < kCurriculumCount) {
-    auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson);
+    auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson);
     if (tryMe && tryMe->LessonLevel - 1 == index) GotoLessonOfDay(*tryMe, index);
     StartRoutine(SetRememberedLessonPosition(name));
   }
@@ -288,12 +288,12 @@ Engine::Routine MainManager::SetRememberedLessonPosition(std::string curriculum)
 
 void MainManager::OnClicked_backKeyBindingButton() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(false);
-  *SessionState::block_button_click = true;
+  *CommonGlobalStateData::block_button_click = true;
   Engine::Ref<MainManager> self = this;
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
-        *SessionState::block_button_click = false;
+        *CommonGlobalStateData::block_button_click = false;
         // The root object writes what must persist before the process ends.
         if (auto* app = AppNavigator::Instance())
           app->QuitApplication();
@@ -310,13 +310,13 @@ void MainManager::OnClicked_backKeyBindingButton() {
 
 void MainManager::CheckClearButton() {
   bool logging = EngineLoggerHandle{}.logEnabled();
-  bool list = *PlayState::currentLessonState == LessonState::MORELESSON;
+  bool list = *GlobalStateData::currentLessonState == LessonState::MORELESSON;
   if (TestLessonClear) TestLessonClear->SetActive(logging && list);
   if (TestExerciseClear) TestExerciseClear->SetActive(logging && !list);
 }
 
 void MainManager::OnClickClearButton() {
-  const std::string lessonMid = *PlayState::vaz_lesson_mid;
+  const std::string lessonMid = *GlobalStateData::vaz_lesson_mid;
   auto* store = LessonRoot::DataController();
   const LessonDataInfo* record = store ? store->GetDataInfo(lessonMid) : nullptr;
   auto pages = Orvane::MasterTableVazLessonPage::GetDic();
@@ -324,7 +324,7 @@ void MainManager::OnClickClearButton() {
   for (const auto& [id, page] : *pages) {
     if (page.VazLessonMid.value_or("") != lessonMid || page.ContentOpen != 1) continue;
     if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
-    ExerciseInfo current = *PlayState::exerciseInfo;
+    ExerciseInfo current = *GlobalStateData::exerciseInfo;
     current.strContentID = page.VazLessonPageMid;
     ExerciseLaunch::SetCurrent(current);
     LessonRoot::ClearExercise([lessonMid, view = lessonPage] {
@@ -377,7 +377,7 @@ Engine::Routine MainManager::PassLessonCheat() {
 
 void MainManager::ExitCancel() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(true);
-  *SessionState::block_button_click = false;
+  *CommonGlobalStateData::block_button_click = false;
 }
 
 }  // namespace Lessons

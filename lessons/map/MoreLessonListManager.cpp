@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "appbase/services/AppServices.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/KeywordPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/learning/LearningManager.h"
@@ -118,7 +118,7 @@ void MoreLessonListContentInfo::OnKeywordButtonClicked(const LessonRow& row) {
 
 void MoreLessonListContentInfo::OnPlayButtonClicked(const LessonRow& row) {
   LessonSession::ChooseLesson(row.VazLessonMid);
-  if (*AppSettings::IsOfflineMode) {
+  if (*CommonGlobalStateData::IsOfflineMode) {
     if (auto* page = IOfflineLessonPage::Shown()) return page->OpenFromList(row);
   }
   if (list) list->OpenLessonPage(row);
@@ -149,7 +149,8 @@ void MoreLessonGridInfo::LessonCard_initialization(int, const std::vector<Lesson
     ++cards;
     auto* info = card->GetComponent<MoreLessonListContentInfo>();
     if (info) info->list = list;
-    bool recommended = !*AppSettings::IsOfflineMode && rows[a].VazLessonMid == *PlayState::tryMeLesson;
+    bool recommended =
+        !*CommonGlobalStateData::IsOfflineMode && rows[a].VazLessonMid == *GlobalStateData::tryMeLesson;
     if (recommended) {
       recommandedCard_ = dynamic_cast<Engine::RectTransform*>(card->transform());
       recommandLessonInfo_ = info;

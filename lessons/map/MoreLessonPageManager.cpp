@@ -6,8 +6,7 @@
 
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -16,6 +15,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
@@ -140,7 +140,7 @@ void MoreLessonPageExerciseInfo::InitializeRestItems(const LessonPageRow* row, c
   if (!row || !record) return;
   if (row->ContentOpen != 0) gameObject()->SetActive(true);
   if (clearIcon) clearIcon->SetActive(false);
-  if (*AppSettings::IsOfflineMode) isPossible = row->StreamOpen != 1;
+  if (*CommonGlobalStateData::IsOfflineMode) isPossible = row->StreamOpen != 1;
   if (record->IsClearExercise(row->VazLessonPageMid) && clearIcon) clearIcon->SetActive(true);
   exercisePageMid = Engine::Strings::ToLower(row->VazLessonPageMid);
   gameObject()->SetName(Engine::Format("{0}_{1}_{2}", row->VazLessonMid.value_or(""),
@@ -197,7 +197,7 @@ void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutNa
                                                      const std::vector<LessonPageRow>& rows,
                                                      const std::vector<std::string>& colours) {
   // The offline home fills its own layouts; without it the map's page serves the offline mode.
-  if (*AppSettings::IsOfflineMode && IOfflineLessonPage::Shown()) return;
+  if (*CommonGlobalStateData::IsOfflineMode && IOfflineLessonPage::Shown()) return;
   if (exerciseIconList.empty()) Debug::LogError("exerciseIconList is null or empty.");
   for (auto& icon : exerciseIconList)
     if (icon) icon->gameObject()->SetActive(false);
@@ -265,7 +265,7 @@ Engine::Routine MoreLessonPageInfo::FillWhenLoaded(LessonPageRow row, MoreLesson
 }
 
 void MoreLessonPageInfo::OnDestroy() {
-  if (*AppSettings::IsOfflineMode) return;
+  if (*CommonGlobalStateData::IsOfflineMode) return;
   LessonRoot::StopDelayAction();
   if (auto* queue = IDownloadQueue::Current()) queue->SetOnStartDownload(nullptr);
 }
@@ -374,7 +374,7 @@ float MoreLessonPageManager::GaugePosition(int cleared, int total) {
 }
 
 void MoreLessonPageManager::ShowLessonGauge() {
-  const std::string& lesson = *PlayState::vaz_lesson_mid;
+  const std::string& lesson = *GlobalStateData::vaz_lesson_mid;
   int total = static_cast<int>(OpenPagesOf(lesson).size());
   IDataController* store = LessonRoot::DataController();
   const LessonDataInfo* record = store ? store->GetDataInfo(lesson) : nullptr;

@@ -3,7 +3,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/LearnmorePopup.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
@@ -103,7 +103,7 @@ void QSKNaviManager::HoplarkClicked() {
     LearnmorePopup::Show();
     return;
   }
-  auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson);
+  auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson);
   if (auto* dashboard = IParentsDashboard::Current())
     dashboard->ShowDashboard(tryMe ? tryMe->LessonLevel : 0);
 }
@@ -132,7 +132,7 @@ void QSKNaviManager::OnClickModeSelectButton() {
     ConfigPlayerPrefs::setInt(CONFIGIDX::PLAY_MODE, static_cast<int>(mode));
     if (app) app->GoToSceneByMode(mode);
   };
-  if (*PlayState::playMode == PlayMode::Learn) return go(PlayMode::Play);
+  if (*GlobalStateData::playMode == PlayMode::Learn) return go(PlayMode::Play);
   KidLockPopup::ShowTownKidsLockPopup([go](bool passed) {
     if (passed) go(PlayMode::Learn);
   });

@@ -2,7 +2,7 @@
 // Test helpers of the progress stores: a few lessons and pages as master data, and playing a page.
 #include <string>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonSession.h"

@@ -1,6 +1,6 @@
 #include "lessons/progress/StorageDataController.h"
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
 #include "lessons/state/Exercises.h"
@@ -50,8 +50,8 @@ void StorageDataController::Save(Action onComplete) {
 }
 
 void StorageDataController::ClearContent(Action onComplete) {
-  lessonId_ = *PlayState::vaz_lesson_mid;
-  exerciseInfo_ = *PlayState::exerciseInfo;
+  lessonId_ = *GlobalStateData::vaz_lesson_mid;
+  exerciseInfo_ = *GlobalStateData::exerciseInfo;
   const std::string& pageId = exerciseInfo_.strContentID;
   LessonDataInfo& record = RecordOf(lessonId_);
   record.ClearLastExercise(pageId, DefineUtil::GetCurrUnixTimeMilliseconds());

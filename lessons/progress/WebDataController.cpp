@@ -1,6 +1,6 @@
 #include "lessons/progress/WebDataController.h"
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
 #include "engine/extensions/CommonExtension.h"
@@ -28,8 +28,8 @@ void WebDataController::Load(Action onComplete) {
 }
 
 void WebDataController::ClearContent(Action onComplete) {
-  lessonId_ = *PlayState::vaz_lesson_mid;
-  exerciseInfo_ = *PlayState::exerciseInfo;
+  lessonId_ = *GlobalStateData::vaz_lesson_mid;
+  exerciseInfo_ = *GlobalStateData::exerciseInfo;
   SendCompletion(std::move(onComplete));
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -99,7 +99,7 @@ TEST_F(ExerciseQATest, LaunchOpensTheActivityAndTheColumnKeepsItsPlace) {
   qa->exerciseQAScrolls[0]->Root()->SetLocalPosition({0, 350, 0});
   Entries(qa)[1]->Launch();
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
-  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p7");
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p7");
   EXPECT_EQ(ExerciseQA::PosY(0), 350.0f);
   Engine::DestroyImmediate(qa->gameObject());
   auto* again = MakeScreen({{"rhyme_play", "Exercise_Match", 3, 7, {}}});
@@ -165,7 +165,7 @@ TEST_F(ExerciseQATest, TheSceneShowsItsEntriesOnTheScreenAndScrollsThem) {
   Engine::Input::TouchUp(0);
   StepFrames(2);
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
-  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p3");
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p3");
 
   // A drag upward brings the lower entries into view.
   float lastBefore = centre(entries.back()).y;

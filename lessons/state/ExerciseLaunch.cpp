@@ -1,6 +1,6 @@
 #include "lessons/state/ExerciseLaunch.h"
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/runtime/PerWorld.h"
@@ -23,7 +23,7 @@ ExerciseLaunch ExerciseLaunch::Take() { return Own(*opened); }
 ExerciseLaunch ExerciseLaunch::Own(const ExerciseInfo& exercise) {
   ExerciseLaunch launch;
   launch.exercise = exercise;
-  launch.tutorial = PlayState::IsTutorial();
+  launch.tutorial = GlobalStateData::IsTutorial();
   launch.replay = LessonRoot::Present() && !launch.tutorial;
   return launch;
 }

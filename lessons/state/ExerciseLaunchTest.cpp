@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"
@@ -17,7 +17,7 @@ class ExerciseLaunchTest : public Engine::TestWorld {};
 TEST_F(ExerciseLaunchTest, ReplayAndTutorialAreReadWhenTheSceneTakesTheLaunch) {
   EXPECT_EQ(ExerciseLaunch::Take().row(), 0);  // nothing opened yet
   ExerciseLaunch::Open(ExerciseOfPage("p1", ExerciseType::rhyme_play, 10001, 3));
-  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p1");
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p1");
   LessonSession::SetTutorial(false);
   EXPECT_FALSE(ExerciseLaunch::Take().replay);  // without the root object
   EXPECT_FALSE(ExerciseLaunch::Take().tutorial);
@@ -43,7 +43,7 @@ TEST_F(ExerciseLaunchTest, AnActivityOnItsOwnLeavesThePlayStateAlone) {
   ExerciseLaunch own = ExerciseLaunch::Own(ExerciseInfo(0, 112, 7, 1));
   EXPECT_EQ(own.row(), 7);
   EXPECT_FALSE(own.replay);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 10001);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, 10001);
   EXPECT_EQ(ExerciseLaunch::Take().row(), 10001);
 }
 

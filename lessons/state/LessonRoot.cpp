@@ -2,7 +2,7 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "platform/runtime/PerWorld.h"
 
 namespace Lessons {
@@ -23,7 +23,7 @@ IDataController* LessonRoot::DataController() {
 
 bool LessonRoot::IsClearedContentId(const std::string& pageId) {
   IDataController* store = DataController();
-  const LessonDataInfo* record = store ? store->GetDataInfo(*PlayState::vaz_lesson_mid) : nullptr;
+  const LessonDataInfo* record = store ? store->GetDataInfo(*GlobalStateData::vaz_lesson_mid) : nullptr;
   return record && record->IsClearExercise(pageId);
 }
 

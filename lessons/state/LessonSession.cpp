@@ -17,59 +17,65 @@ namespace {
 
 }  // namespace
 
-void LessonSession::BeginPlay(PlayMode mode) { *PlayState::playMode = mode; }
+void LessonSession::BeginPlay(PlayMode mode) { *GlobalStateData::playMode = mode; }
 
-void LessonSession::ChooseLesson(const std::string& lessonMid) { *PlayState::vaz_lesson_mid = lessonMid; }
+void LessonSession::ChooseLesson(const std::string& lessonMid) {
+  *GlobalStateData::vaz_lesson_mid = lessonMid;
+}
 
 void LessonSession::ChooseTryMeLesson(const std::string& lessonMid) {
-  *PlayState::tryMeLesson = lessonMid;
-  *PlayState::vaz_lesson_mid = lessonMid;
+  *GlobalStateData::tryMeLesson = lessonMid;
+  *GlobalStateData::vaz_lesson_mid = lessonMid;
 }
 
-void LessonSession::KeepTryMeLesson(const std::string& lessonMid) { *PlayState::tryMeLesson = lessonMid; }
+void LessonSession::KeepTryMeLesson(const std::string& lessonMid) {
+  *GlobalStateData::tryMeLesson = lessonMid;
+}
 
 void LessonSession::ReturnToTryMeLesson() {
-  *PlayState::vaz_lesson_mid = *PlayState::tryMeLesson;
-  *PlayState::currentLessonState = LessonState::MORELESSON;
+  *GlobalStateData::vaz_lesson_mid = *GlobalStateData::tryMeLesson;
+  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
 }
 
-void LessonSession::SetLessonIndex(int index) { *PlayState::vaz_lesson_index = index; }
+void LessonSession::SetLessonIndex(int index) { *GlobalStateData::vaz_lesson_index = index; }
 
-void LessonSession::ShowLessonList() { *PlayState::currentLessonState = LessonState::MORELESSON; }
+void LessonSession::ShowLessonList() { *GlobalStateData::currentLessonState = LessonState::MORELESSON; }
 
-void LessonSession::ShowLessonPages() { *PlayState::currentLessonState = LessonState::MOREPAGE; }
+void LessonSession::ShowLessonPages() { *GlobalStateData::currentLessonState = LessonState::MOREPAGE; }
 
-void LessonSession::OpenExercise(const ExerciseInfo& exercise) { *PlayState::exerciseInfo = exercise; }
+void LessonSession::OpenExercise(const ExerciseInfo& exercise) { *GlobalStateData::exerciseInfo = exercise; }
 
-void LessonSession::SetCurrentExercise(const ExerciseInfo& exercise) { *PlayState::exerciseInfo = exercise; }
+void LessonSession::SetCurrentExercise(const ExerciseInfo& exercise) {
+  *GlobalStateData::exerciseInfo = exercise;
+}
 
-void LessonSession::StartExerciseClock() { *PlayState::startExeciseTime = Engine::Time::time(); }
+void LessonSession::StartExerciseClock() { *GlobalStateData::startExeciseTime = Engine::Time::time(); }
 
-void LessonSession::SetPlayOnce(bool playOnce) { *PlayState::isExercisePlayOnce = playOnce; }
+void LessonSession::SetPlayOnce(bool playOnce) { *GlobalStateData::isExercisePlayOnce = playOnce; }
 
 void LessonSession::StartReviewDetour() {
-  *PlayState::isAdaptive = true;
-  *PlayState::beforeExerciseMid = PlayState::exerciseInfo->strContentID;
+  *GlobalStateData::isAdaptive = true;
+  *GlobalStateData::beforeExerciseMid = GlobalStateData::exerciseInfo->strContentID;
 }
 
 void LessonSession::EndReviewDetour(const std::optional<std::string>& lessonOfDetourPage) {
-  if (lessonOfDetourPage) *PlayState::vaz_lesson_mid = *lessonOfDetourPage;
-  PlayState::beforeExerciseMid->clear();
-  *PlayState::isAdaptive = false;
+  if (lessonOfDetourPage) *GlobalStateData::vaz_lesson_mid = *lessonOfDetourPage;
+  GlobalStateData::beforeExerciseMid->clear();
+  *GlobalStateData::isAdaptive = false;
 }
 
-void LessonSession::SetCurriculumClear(bool cleared) { *PlayState::isCurriculumClear = cleared; }
+void LessonSession::SetCurriculumClear(bool cleared) { *GlobalStateData::isCurriculumClear = cleared; }
 
-void LessonSession::SetReward(int rewardMid) { *PlayState::rewardMid = rewardMid; }
+void LessonSession::SetReward(int rewardMid) { *GlobalStateData::rewardMid = rewardMid; }
 
-void LessonSession::SetRewardsPopupOpen(bool open) { *PlayState::isRewardsPopup = open; }
+void LessonSession::SetRewardsPopupOpen(bool open) { *GlobalStateData::isRewardsPopup = open; }
 
-void LessonSession::ChooseTownCurriculum(int index) { *PlayState::TownCurriculumIndex = index; }
+void LessonSession::ChooseTownCurriculum(int index) { *GlobalStateData::TownCurriculumIndex = index; }
 
 void LessonSession::InstallTutorialCheck(std::function<void()> check) {
-  *PlayState::OnCallTutorialAble = std::move(check);
+  *GlobalStateData::OnCallTutorialAble = std::move(check);
 }
 
-void LessonSession::SetTutorial(bool tutorial) { *PlayState::isTutorial = tutorial; }
+void LessonSession::SetTutorial(bool tutorial) { *GlobalStateData::isTutorial = tutorial; }
 
 }  // namespace Lessons

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "appbase/state/ExerciseInfo.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 
 namespace Lessons {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase/services/AppServices.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/Exercises.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldTest.h"
@@ -35,9 +35,9 @@ TEST_F(LessonSessionTest, TheSuggestedLessonIsKeptChosenOrReturnedTo) {
     LessonSession::ChooseLesson("vaz_sound_l1");
     LessonSession::ShowLessonPages();
     c.act();
-    EXPECT_EQ(*PlayState::vaz_lesson_mid, c.lesson) << c.name;
-    EXPECT_EQ(*PlayState::tryMeLesson, c.tryMe) << c.name;
-    EXPECT_EQ(*PlayState::currentLessonState, c.list) << c.name;
+    EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, c.lesson) << c.name;
+    EXPECT_EQ(*GlobalStateData::tryMeLesson, c.tryMe) << c.name;
+    EXPECT_EQ(*GlobalStateData::currentLessonState, c.list) << c.name;
   }
 }
 
@@ -45,20 +45,20 @@ TEST_F(LessonSessionTest, AReviewDetourRemembersThePageItLeftUntilItEnds) {
   LessonSession::ChooseLesson("vaz_rhyme_l1");
   LessonSession::OpenExercise(ExerciseOfPage("vaz_rhyme_l1_p03", ExerciseType::rhyme_play, 3, 1));
   LessonSession::StartReviewDetour();
-  EXPECT_TRUE(*PlayState::isAdaptive);
-  EXPECT_EQ(*PlayState::beforeExerciseMid, "vaz_rhyme_l1_p03");
+  EXPECT_TRUE(*GlobalStateData::isAdaptive);
+  EXPECT_EQ(*GlobalStateData::beforeExerciseMid, "vaz_rhyme_l1_p03");
   // The review page belongs to another lesson; the detour's end goes back to the page's lesson.
   LessonSession::ChooseLesson("vaz_rhyme_l0");
   LessonSession::EndReviewDetour("vaz_rhyme_l1");
-  EXPECT_FALSE(*PlayState::isAdaptive);
-  EXPECT_TRUE(PlayState::beforeExerciseMid->empty());
-  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_l1");
+  EXPECT_FALSE(*GlobalStateData::isAdaptive);
+  EXPECT_TRUE(GlobalStateData::beforeExerciseMid->empty());
+  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_l1");
   // A detour page no longer in the tables leaves the lesson as it is.
   LessonSession::StartReviewDetour();
   LessonSession::EndReviewDetour(std::nullopt);
-  EXPECT_FALSE(*PlayState::isAdaptive);
-  EXPECT_TRUE(PlayState::beforeExerciseMid->empty());
-  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_l1");
+  EXPECT_FALSE(*GlobalStateData::isAdaptive);
+  EXPECT_TRUE(GlobalStateData::beforeExerciseMid->empty());
+  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_l1");
 }
 
 // The base learning manager sits below the lessons; its launch still sets the play-once switch,
@@ -74,11 +74,11 @@ TEST_F(LessonSessionTest, TheBaseLearningManagersLaunchSetsPlayOnceThroughTheSes
     LessonSession::BeginPlay(mode);
     learning->isPlayExercise = true;
     learning->GoToExercise("p1");
-    EXPECT_EQ(*PlayState::isExercisePlayOnce, playOnce) << Engine::EnumName(mode);
+    EXPECT_EQ(*GlobalStateData::isExercisePlayOnce, playOnce) << Engine::EnumName(mode);
     // Not armed again: a second call opens nothing and leaves the switch.
     LessonSession::SetPlayOnce(!playOnce);
     learning->GoToExercise("p1");
-    EXPECT_EQ(*PlayState::isExercisePlayOnce, !playOnce) << Engine::EnumName(mode);
+    EXPECT_EQ(*GlobalStateData::isExercisePlayOnce, !playOnce) << Engine::EnumName(mode);
   }
 }
 

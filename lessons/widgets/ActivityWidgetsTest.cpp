@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/frame/FrameTest.h"
 #include "lessons/launch/SetupExericeseInfo.h"
 #include "lessons/state/LessonSession.h"
@@ -236,8 +236,8 @@ TEST_F(WidgetsTest, GeneratorLeavesOneButtonPerIdAndNoTemplate) {
     EXPECT_EQ(child->GetComponent<ExerciseButtonGenerator>(), nullptr);
   }
   parent->GetChild(1)->GetComponent<Engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 2);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, static_cast<int>(ExerciseType::rhyme_play));
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, 2);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, static_cast<int>(ExerciseType::rhyme_play));
   EXPECT_TRUE(SequenceManager::ShowStart());
   EXPECT_EQ(events->logSwitches, std::vector<bool>{false});  // a test launch is not recorded
 }
@@ -247,14 +247,14 @@ TEST_F(WidgetsTest, ASongButtonSetsTheSongPlayersExerciseIdAndOpensNoExercise) {
   auto* launcher = Engine::GameObject::Create("Song")->AddComponent<SetupExericeseInfo>();
   launcher->exerciseType = ExerciseType::song;
   launcher->SetExerciseID(12);
-  ExerciseInfo unplayed = *PlayState::exerciseInfo;
+  ExerciseInfo unplayed = *GlobalStateData::exerciseInfo;
   unplayed.exerciseID = 0;
   LessonSession::SetCurrentExercise(unplayed);
   launcher->OnClick();
   EXPECT_EQ(song->exerciseIds, std::vector<int>{12});
   EXPECT_TRUE(song->testLaunches.empty());
   EXPECT_EQ(events->logSwitches, std::vector<bool>{false});
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 0);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, 0);
 }
 
 }  // namespace

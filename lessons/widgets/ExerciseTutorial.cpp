@@ -1,6 +1,6 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
@@ -51,7 +51,7 @@ void ExerciseTutorial::Resume() { state->isPlaying = true; }
 void ExerciseTutorial::SetClear(bool cleared) { state->isCleared = cleared; }
 
 bool ExerciseTutorial::IsClear() {
-  return LessonRoot::Present() && LessonRoot::IsClearedContentId(PlayState::exerciseInfo->strContentID);
+  return LessonRoot::Present() && LessonRoot::IsClearedContentId(GlobalStateData::exerciseInfo->strContentID);
 }
 
 bool ExerciseTutorial::IsCleared() {

@@ -199,7 +199,7 @@ void ProfileForm::DisableUI() {
 }
 
 void ProfileForm::SetUILayoutByApp() {
-  if (initializeLayout || *AppEdition::isLumenoVaz) return;
+  if (initializeLayout || *CommonGlobalStateData::isLumenoVaz) return;
   float height = 0;
   for (auto& object : vazObjects) {
     if (!object) continue;

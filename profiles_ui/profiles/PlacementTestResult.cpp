@@ -4,7 +4,7 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "profiles_ui/forms/ProfileFormRules.h"

@@ -38,7 +38,7 @@ class ProfileBarTest : public ProfileScreensTest {
     host = std::make_shared<RecordingHost>();
     IProfileBarHost::Install(host);
     *CommonGlobalStateData::appIdentificationMid = "Launcher";
-    *AppEdition::profileSettings_UseHomeUI = false;
+    *CommonGlobalStateData::profileSettings_UseHomeUI = false;
   }
   void TearDown() override {
     IProfileBarHost::Install(nullptr);
@@ -62,7 +62,7 @@ TEST_F(ProfileBarTest, AHomeSceneShowsTheBarThroughTheInstalledHook) {
   for (int i = 0; i < 10 && !ProfileSettingManager::Instance(); ++i) Step(0.01f);
   auto* bar = ProfileSettingManager::Instance();
   ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(*AppEdition::profileSettings_isMainScene);
+  EXPECT_TRUE(*CommonGlobalStateData::profileSettings_isMainScene);
   EXPECT_EQ(bar->profileNameText->text(), "Mina");
   EXPECT_TRUE(bar->HomeButton()->gameObject()->activeInHierarchy());
   EXPECT_FALSE(bar->backButton->gameObject()->activeInHierarchy());
@@ -98,7 +98,7 @@ TEST_F(ProfileBarTest, HomeAndBackFollowTheMainSceneAndHomeWaitsForItsOwnTimer) 
   };
   for (const auto& c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
     SCOPED_TRACE(std::string(c.mainScene ? "main" : "other") + (c.embedded ? " embedded" : " online"));
-    *AppEdition::profileSettings_UseHomeUI = c.embedded;
+    *CommonGlobalStateData::profileSettings_UseHomeUI = c.embedded;
     auto* bar = ShowBar(c.mainScene);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->HomeButton()->gameObject()->activeInHierarchy(), c.mainScene);
@@ -108,7 +108,7 @@ TEST_F(ProfileBarTest, HomeAndBackFollowTheMainSceneAndHomeWaitsForItsOwnTimer) 
     ProfileSettingManager::Hide();
     Settle();
     EXPECT_EQ(ProfileSettingManager::Instance(), nullptr);
-    EXPECT_FALSE(*AppEdition::profileSettings_isMainScene);
+    EXPECT_FALSE(*CommonGlobalStateData::profileSettings_isMainScene);
   }
 
   // Pressed within 0.3 s: nothing; the root object's delayed action does not take the timer away.
@@ -116,7 +116,7 @@ TEST_F(ProfileBarTest, HomeAndBackFollowTheMainSceneAndHomeWaitsForItsOwnTimer) 
   Engine::Destroy(nav);
   Step();
   auto* delaying = rootObject->AddComponent<DelayingNavigator>();
-  *AppEdition::profileSettings_UseHomeUI = true;
+  *CommonGlobalStateData::profileSettings_UseHomeUI = true;
   auto* bar = ShowBar(true);
   ASSERT_NE(bar, nullptr);
   delaying->StartDelayAction(1, [] {});

@@ -32,7 +32,7 @@ class ProfileHubsTest : public ProfileScreensTest {
  protected:
   void SetUp() override {
     ProfileScreensTest::SetUp();
-    *AppEdition::isLumenoVaz = true;
+    *CommonGlobalStateData::isLumenoVaz = true;
     // The hub placed in the older hub's scene, where an account without profiles is sent on.
     Engine::SceneManager::RegisterScene("Settings_KidsInformation", [](Engine::Scene) {
       ProfileHubScene::MakeHub(Activities::SceneKit::Canvas("Canvas")->transform());
@@ -156,7 +156,7 @@ TEST_F(ProfileHubsTest, DetailsShowTheStoredFieldsAndTheInterestsInOrder) {
   EXPECT_FALSE(details->interestIconParent->parent()->gameObject()->activeSelf());
 
   // Another app than the VAZ app shows no interest area at all.
-  *AppEdition::isLumenoVaz = false;
+  *CommonGlobalStateData::isLumenoVaz = false;
   amy->SetInterestList(std::vector<int32_t>{3});
   details->OnRefresh();
   EXPECT_FALSE(details->interestRect->gameObject()->activeSelf());
@@ -165,7 +165,7 @@ TEST_F(ProfileHubsTest, DetailsShowTheStoredFieldsAndTheInterestsInOrder) {
 // Outside the VAZ app the details screen hides its VAZ-only rows once, and the rects it resizes
 // lose those rows' height (not their own).
 TEST_F(ProfileHubsTest, OutsideTheVazAppTheDetailsLeaveOutTheVazRowsOnce) {
-  *AppEdition::isLumenoVaz = false;
+  *CommonGlobalStateData::isLumenoVaz = false;
   Children({"Amy"});
   OpenHub();
   ASSERT_TRUE(details);

@@ -12,7 +12,7 @@
 #include "accounts/profiles/ProfileStoreTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"

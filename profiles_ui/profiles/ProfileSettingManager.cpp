@@ -56,7 +56,7 @@ void IProfileBarHost::Install(std::shared_ptr<IProfileBarHost> host) { *installe
 // ---- the bar ----
 
 void ProfileSettingManager::Show(bool isMainScene) {
-  *AppEdition::profileSettings_isMainScene = isMainScene;
+  *CommonGlobalStateData::profileSettings_isMainScene = isMainScene;
   if (!Engine::SceneManager::IsSceneLoaded(sceneName))
     Engine::SceneManager::LoadScene(sceneName, Engine::LoadSceneMode::Additive);
 }
@@ -85,16 +85,17 @@ void ProfileSettingManager::ProfileSettingONOFF(bool on) {
 
 void ProfileSettingManager::UpdatePadapen() {
   if (auto* bar = Instance())
-    if (bar->kivoPen) bar->kivoPen->SetActive(*AppEdition::profileSettings_useKivoUIPen);
+    if (bar->kivoPen) bar->kivoPen->SetActive(*CommonGlobalStateData::profileSettings_useKivoUIPen);
 }
 
 Engine::Button* ProfileSettingManager::HomeButton() const {
-  return *AppEdition::profileSettings_UseHomeUI ? goToHomeButtonEmbedded.Get() : goToHomeButtonOnline.Get();
+  return *CommonGlobalStateData::profileSettings_UseHomeUI ? goToHomeButtonEmbedded.Get()
+                                                           : goToHomeButtonOnline.Get();
 }
 
 void ProfileSettingManager::Awake() {
   if (!*instance) *instance = Engine::Ref<ProfileSettingManager>(this);
-  if (kivoPen) kivoPen->SetActive(*AppEdition::profileSettings_useKivoUIPen);
+  if (kivoPen) kivoPen->SetActive(*CommonGlobalStateData::profileSettings_useKivoUIPen);
   if (batteryIndicator) batteryIndicator->SetActive(false);
   auto* store = ProfileManager::Instance();
   auto avatars = Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_su_img_all"));
@@ -106,8 +107,8 @@ void ProfileSettingManager::Awake() {
       if (sprite && sprite->name() == image && mainCharacterImage) mainCharacterImage->SetSprite(sprite);
     if (profileNameText) profileNameText->SetText(ProfileTexts::ShortName(current->name(), kNameLongFrom));
   }
-  bool embedded = *AppEdition::profileSettings_UseHomeUI;
-  bool mainScene = *AppEdition::profileSettings_isMainScene;
+  bool embedded = *CommonGlobalStateData::profileSettings_UseHomeUI;
+  bool mainScene = *CommonGlobalStateData::profileSettings_isMainScene;
   SetActive(embedded ? goToHomeButtonOnline.Get() : goToHomeButtonEmbedded.Get(), false);
   SetActive(HomeButton(), mainScene);
   // The bar's own timer: a later delayed action of the root object cannot take it away.
@@ -148,7 +149,7 @@ void ProfileSettingManager::Start() {
 
 void ProfileSettingManager::OnDestroy() {
   if (instance->Get() == this) *instance = nullptr;
-  *AppEdition::profileSettings_isMainScene = false;
+  *CommonGlobalStateData::profileSettings_isMainScene = false;
   *backButtonActionInNeVi = nullptr;
 }
 
@@ -168,7 +169,7 @@ void ProfileSettingManager::HoplarkClicked() {
 
 void ProfileSettingManager::DropDownHomeMenuButtonClicked() {
   if (auto home = *homeButtonActionInNaVi) return home();
-  if (*AppEdition::profileSettings_isMainScene) {
+  if (*CommonGlobalStateData::profileSettings_isMainScene) {
     if (openDropDownMenu) openDropDownMenu->SetActive(false);
     return;
   }

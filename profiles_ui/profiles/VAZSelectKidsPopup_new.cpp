@@ -90,7 +90,7 @@ float VAZSelectKidsPopup_new::InterestAreaHeight(int n) {
 }
 
 void VAZSelectKidsPopup_new::CreateInterestIcons() {
-  if (!*AppEdition::isLumenoVaz) {
+  if (!*CommonGlobalStateData::isLumenoVaz) {
     if (interestRect) interestRect->gameObject()->SetActive(false);
     return;
   }
@@ -125,7 +125,7 @@ void VAZSelectKidsPopup_new::CreateInterestIcons() {
 
 void VAZSelectKidsPopup_new::SetUILayoutByApp() {
   if (initializeLayout) return;
-  if (!*AppEdition::isLumenoVaz) {
+  if (!*CommonGlobalStateData::isLumenoVaz) {
     // The rects lose the height of the rows hidden here, as in the forms.
     float total = 0;
     for (auto& object : vazObjects) {

@@ -39,7 +39,8 @@ std::vector<int> OpenSourceLicensesManager::ShownEntries(const std::string& app,
 }
 
 void OpenSourceLicensesManager::Awake() {
-  auto shown = ShownEntries(*CommonGlobalStateData::appIdentificationMid, *AppEdition::isLumenoVaz);
+  auto shown =
+      ShownEntries(*CommonGlobalStateData::appIdentificationMid, *CommonGlobalStateData::isLumenoVaz);
   for (int i = 0; i < static_cast<int>(itemList.size()); ++i) {
     auto& item = itemList[i];
     if (!item) continue;

@@ -1,10 +1,10 @@
 #include "profiles_ui/settings/Options_Capacity.h"
 
-#include "appbase/state/AppSettings.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/scene/GameObject.h"
@@ -29,10 +29,10 @@ std::string Options_Capacity::GetCapacityText(int megabytes) {
 }
 
 void Options_Capacity::Start() {
-  minCapacity = *AppSettings::minCapacityLimit;
-  maxCapacity = *AppSettings::maxCapacityLimit;
+  minCapacity = *CommonGlobalStateData::minCapacityLimit;
+  maxCapacity = *CommonGlobalStateData::maxCapacityLimit;
   capacityStep = ConstantNumber("vaz_capacity_move");
-  if (!AppSettings::Option_capacity()) gameObject()->SetActive(false);
+  if (!CommonGlobalStateData::Option_capacity()) gameObject()->SetActive(false);
   if (!capacitySlider) capacitySlider = GetComponentInChildren<Engine::Slider>(true);
   Engine::Ref<Options_Capacity> self(this);
   if (capacitySlider) {

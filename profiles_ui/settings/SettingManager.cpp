@@ -80,15 +80,15 @@ void SettingManager::Awake() {
     if (parentBg)
       parentBg->SetSizeDelta({parentBg->sizeDelta().x, parentBg->sizeDelta().y - entry->sizeDelta().y});
   };
-  hide(btnMyAccount.Get(), *AppEdition::settings_Account);
-  hide(btnUserProfiles.Get(), *AppEdition::settings_UserProfile);
+  hide(btnMyAccount.Get(), *CommonGlobalStateData::settings_Account);
+  hide(btnUserProfiles.Get(), *CommonGlobalStateData::settings_UserProfile);
   if (supportLink)
     supportLink->gameObject()->SetActive(*CommonGlobalStateData::appIdentificationMid == "Launcher");
 }
 
 void SettingManager::Start() {
-  if (titleText[0]) titleText[0]->SetActive(!*AppEdition::isVazTile);
-  if (titleText[1]) titleText[1]->SetActive(*AppEdition::isVazTile);
+  if (titleText[0]) titleText[0]->SetActive(!*CommonGlobalStateData::isVazTile);
+  if (titleText[1]) titleText[1]->SetActive(*CommonGlobalStateData::isVazTile);
 }
 
 }  // namespace ProfilesUi

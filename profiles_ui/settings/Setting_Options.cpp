@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -18,6 +17,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "masterdata/tables/AppTables.h"
@@ -26,7 +26,6 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/settings/UITextFont.h"
 #include "web/AppControl.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServerManager.h"
 #include "web/WebServiceSettings.h"
 
@@ -96,7 +95,7 @@ void Setting_Options::Awake() {
       if (self) self->ChangeBluetoothPenState(on);
     });
   }
-  if (*AppSettings::option_useDefinition) LoadDefinition();
+  if (*CommonGlobalStateData::option_useDefinition) LoadDefinition();
   auto bind = [self](Engine::Button* button, void (Setting_Options::*handler)()) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
@@ -139,17 +138,17 @@ void Setting_Options::HideOptionByCase() {
   };
   const Rule rules[] = {
       {"option_language", true},
-      {"option_cellular", *AppSettings::option_useCellular},
-      {"option_bluetoothpen", *AppEdition::UseBluetoothPen},
-      {"option_cleardownload", *AppSettings::option_useClearContent},
+      {"option_cellular", *CommonGlobalStateData::option_useCellular},
+      {"option_bluetoothpen", *CommonGlobalStateData::UseBluetoothPen},
+      {"option_cleardownload", *CommonGlobalStateData::option_useClearContent},
       {"option_turnoff_kidsmode", false},
       {"option_profilesync", false},
       {"option_updateapps", false},
-      {"option_wifi", AppSettings::Option_useWifi()},
-      {"option_definition", *AppSettings::option_useDefinition},
-      {"option_capacity", AppSettings::Option_capacity()},
-      {"option_download", AppSettings::Option_download()},
-      {"option_offlineMode", *AppEdition::isLumenoVaz},
+      {"option_wifi", CommonGlobalStateData::Option_useWifi()},
+      {"option_definition", *CommonGlobalStateData::option_useDefinition},
+      {"option_capacity", CommonGlobalStateData::Option_capacity()},
+      {"option_download", CommonGlobalStateData::Option_download()},
+      {"option_offlineMode", *CommonGlobalStateData::isLumenoVaz},
       {"option_pushnotification", app != "Songs" && app != "Ombrans" && app != "LumenoStories"},
   };
   for (const auto& rule : rules)
@@ -268,7 +267,7 @@ void Setting_Options::ClearDownloadContents() {
         // Kept on disk too: the restart reads the history again.
         history.Save();
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_CLEAR_ALL_CONTENTS"), [] {
-          auto& message = *SessionState::kidsAppMessage;
+          auto& message = *CommonGlobalStateData::kidsAppMessage;
           if (message.HasAnyMessage()) message.Reset();
           // The restart runs the intro as on a first launch.
           if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
@@ -377,7 +376,7 @@ void Setting_Options::ChangeBluetoothPenState(bool on) {
   });
 }
 
-bool Setting_Options::IsSD() { return *AppSettings::definitionState != ::DefinitionState::High; }
+bool Setting_Options::IsSD() { return *CommonGlobalStateData::definitionState != ::DefinitionState::High; }
 
 void Setting_Options::LoadDefinition() {
   auto* row = Row("option_definition");
@@ -411,11 +410,11 @@ void Setting_Options::ChangeDefinitionState(Engine::Toggle* toggle, bool on) {
   int stored = ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION);
   if (kind == "HD") {
     if (stored == 0) return;
-    *AppSettings::definitionState = ::DefinitionState::Middle;
+    *CommonGlobalStateData::definitionState = ::DefinitionState::Middle;
     ConfigPlayerPrefs::setInt(CONFIGIDX::KEY_DEFINITION, 0);
   } else if (kind == "FHD") {
     if (stored == 1) return;
-    *AppSettings::definitionState = ::DefinitionState::High;
+    *CommonGlobalStateData::definitionState = ::DefinitionState::High;
     ConfigPlayerPrefs::setInt(CONFIGIDX::KEY_DEFINITION, 1);
   } else {
     return;
@@ -425,7 +424,7 @@ void Setting_Options::ChangeDefinitionState(Engine::Toggle* toggle, bool on) {
 
 void Setting_Options::OpenKidsModeWindow() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_TURNOFF_KIDSMODE_INFO2"), [] {
-    *AppEdition::isOnKidsMode = true;
+    *CommonGlobalStateData::isOnKidsMode = true;
     OpenInstalled(kKidsModePackage, "unlock");
   });
 }

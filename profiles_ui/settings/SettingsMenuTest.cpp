@@ -33,11 +33,11 @@ TEST_F(SettingsPagesTest, TheMenuCutsLongEmailsAndRefusesProfilesWithoutAnAccoun
 }
 
 TEST_F(SettingsPagesTest, HiddenEntriesShrinkTheMenu) {
-  *AppEdition::settings_Account = false;
+  *CommonGlobalStateData::settings_Account = false;
   auto* menu = OpenMenu();
   EXPECT_FALSE(menu->btnMyAccount->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(menu->parentBg->sizeDelta().y, 420 - menu->btnMyAccount->sizeDelta().y);
-  *AppEdition::settings_Account = true;
+  *CommonGlobalStateData::settings_Account = true;
 }
 
 // Every entry of the full menu, the support link at its foot too, lies on the menu's panel.

@@ -13,9 +13,9 @@ using FaultKind = Peers::MessageServerPeer::FaultKind;
 // ---- option rows this app hides ----
 
 TEST_F(SettingsPopupsTest, DefinitionTogglesStoreTheChoiceOnceAndTellIt) {
-  *AppSettings::option_useDefinition = true;
+  *CommonGlobalStateData::option_useDefinition = true;
   ConfigPlayerPrefs::setInt(CONFIGIDX::KEY_DEFINITION, 0);
-  *AppSettings::definitionState = DefinitionState::Middle;
+  *CommonGlobalStateData::definitionState = DefinitionState::Middle;
   auto* page = OpenOptions();
   ASSERT_NE(page, nullptr);
   auto* group = page->optionParent->Find("option_definition/Group");
@@ -29,17 +29,17 @@ TEST_F(SettingsPopupsTest, DefinitionTogglesStoreTheChoiceOnceAndTellIt) {
   EXPECT_EQ(BoxText(), Text("CHOOSE_VIDEO_QUALITY"));
   PressOk();
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION), 1);
-  EXPECT_EQ(*AppSettings::definitionState, DefinitionState::High);
+  EXPECT_EQ(*CommonGlobalStateData::definitionState, DefinitionState::High);
   Press(hd);
   ASSERT_TRUE(WaitForBox());
   PressOk();
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION), 0);
-  EXPECT_EQ(*AppSettings::definitionState, DefinitionState::Middle);
+  EXPECT_EQ(*CommonGlobalStateData::definitionState, DefinitionState::Middle);
   // The same choice again says nothing.
   page->ChangeDefinitionState(hd, true);
   Settle();
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
-  *AppSettings::option_useDefinition = false;
+  *CommonGlobalStateData::option_useDefinition = false;
 }
 
 TEST_F(SettingsPopupsTest, PenToggleFollowsItsHook) {
@@ -80,14 +80,14 @@ TEST_F(SettingsPopupsTest, KidsModeAndUpdaterAskFirst) {
   ASSERT_NE(page, nullptr);
   Engine::AndroidStandIn::Install();
   Engine::AndroidStandIn::SetInstalledApps({Setting_Options::kKidsModePackage});
-  *AppEdition::isOnKidsMode = false;
+  *CommonGlobalStateData::isOnKidsMode = false;
   EXPECT_FALSE(page->kidsModeButton->gameObject()->activeInHierarchy());
   page->OpenKidsModeWindow();
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), Text("POPUP_TURNOFF_KIDSMODE_INFO2"));
   PressOk();
-  EXPECT_TRUE(*AppEdition::isOnKidsMode);
-  *AppEdition::isOnKidsMode = false;
+  EXPECT_TRUE(*CommonGlobalStateData::isOnKidsMode);
+  *CommonGlobalStateData::isOnKidsMode = false;
 
   Engine::LogCapture log;
   LoadTable<Orvane::MasterTableAppIdentification>(

@@ -1,9 +1,9 @@
 // The options page's rows by edition, its downloads and the language choice.
 #include <gtest/gtest.h>
 
+#include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/UtilFileReader.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace ProfilesUi {
@@ -28,7 +28,7 @@ TEST_F(SettingsPagesTest, RowsFollowTheEditionsFlagsAndTheListFitsThem) {
              {"option_language", "option_cellular", "option_cleardownload", "option_download"}}}) {
     SCOPED_TRACE(c.app);
     *CommonGlobalStateData::appIdentificationMid = c.app;
-    *AppEdition::isLumenoVaz = c.offline;
+    *CommonGlobalStateData::isLumenoVaz = c.offline;
     auto* page = OpenOptions();
     ASSERT_NE(page, nullptr);
     std::vector<std::string> shown;

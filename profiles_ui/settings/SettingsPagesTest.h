@@ -8,7 +8,6 @@
 #include "activities/common/SceneKit.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -40,8 +39,8 @@ class SettingsPagesTest : public AccountsTest {
     auto* rootObject = Engine::GameObject::Create("RootStandIn");
     Engine::DontDestroyOnLoad(rootObject);
     nav = rootObject->AddComponent<FakeAppNavigator>();
-    *AppEdition::isLumenoVaz = true;
-    *AppSettings::option_download = true;
+    *CommonGlobalStateData::isLumenoVaz = true;
+    *CommonGlobalStateData::option_download = true;
     *CommonGlobalStateData::appIdentificationMid = "Launcher";
   }
   void TearDown() override {

@@ -10,7 +10,6 @@
 #include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/services/WifiPopup.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
 #include "content/video/VideoController.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/MessageBoxPopup.h"

@@ -22,9 +22,9 @@ TEST_F(SettingsPagesTest, SizeTextsUseMegabytesBelowAThousandAndOneTenthOfAGigab
 TEST_F(SettingsPagesTest, AStorageLimitOffTheGridIsShownBelowItAndLeavingAsksToApply) {
   auto& history = AssetBundleManager::AssetbundleCapacityManager::Instance();
   history.Load();
-  *AppSettings::option_capacity = true;
-  *AppSettings::minCapacityLimit = 500;
-  *AppSettings::maxCapacityLimit = 4000;
+  *CommonGlobalStateData::option_capacity = true;
+  *CommonGlobalStateData::minCapacityLimit = 500;
+  *CommonGlobalStateData::maxCapacityLimit = 4000;
   struct Case {
     bool yes;
     int limitAfter;
@@ -73,7 +73,7 @@ TEST_F(SettingsPagesTest, ClearingDownloadsDeletesTheHistoryAndRestartsOnOk) {
   history.Load();
   history.SetLimitSize(1500);
   history.Add("page_a", "/nowhere/a.mp4");
-  SessionState::kidsAppMessage->profile.profileId = "p1";
+  CommonGlobalStateData::kidsAppMessage->profile.profileId = "p1";
   // The intro's first-run flag, as the intro installs it.
   struct FirstRun : IIntroFirstRun {
     void SetInitialExecution() override { ++sets; }
@@ -103,7 +103,7 @@ TEST_F(SettingsPagesTest, ClearingDownloadsDeletesTheHistoryAndRestartsOnOk) {
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(firstRun->sets, 1);
   IIntroFirstRun::Install(nullptr);
-  EXPECT_FALSE(SessionState::kidsAppMessage->HasAnyMessage());
+  EXPECT_FALSE(CommonGlobalStateData::kidsAppMessage->HasAnyMessage());
   // The emptied history is what the restart reads.
   AssetBundleManager::AssetbundleCapacityManager fresh;
   fresh.Load();

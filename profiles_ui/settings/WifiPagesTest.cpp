@@ -6,9 +6,9 @@
 #include "accounts/AccountsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
-#include "appbase/state/AppSettings.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/WifiControl.h"
 #include "platform/device/WifiInfo.h"
 #include "platform/runtime/Log.h"
@@ -163,7 +163,7 @@ TEST_F(WifiPagesTest, JoinFailuresCloseTheConnectPopupWithTheirMessage) {
 TEST_F(WifiPagesTest, TheSwitchGivesUpAfterTenSecondsWhenWifiNeverTurnsOn) {
   Engine::WifiInfo::Set(WifiState::Disabled, -50, {});
   Engine::WifiControl::Script({.switchAnswers = std::vector<bool>(100, false)});
-  AppSettings::SetOption_useWifi(true);
+  CommonGlobalStateData::SetOption_useWifi(true);
   Engine::SceneManager::LoadScene("Settings_Options");
   Step();
   Step();
@@ -183,7 +183,7 @@ TEST_F(WifiPagesTest, TheSwitchGivesUpAfterTenSecondsWhenWifiNeverTurnsOn) {
 
 TEST_F(WifiPagesTest, TheSwitchTurnsWifiOnOpensThePageAndShowsTheJoinedNetwork) {
   Engine::WifiInfo::Set(WifiState::Disabled, -50, {{"\"My Home\"", 1, 2}});
-  AppSettings::SetOption_useWifi(true);
+  CommonGlobalStateData::SetOption_useWifi(true);
   auto* rootObject = Engine::GameObject::Create("RootStandIn");
   Engine::DontDestroyOnLoad(rootObject);
   auto* nav = rootObject->AddComponent<FakeAppNavigator>();

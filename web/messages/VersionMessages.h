@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/state/OsType.h"
 #include "web/messages/MessageRecord.h"
-#include "web/messages/OsType.h"
 
 // clang-format off
 // One service region of the version answer.

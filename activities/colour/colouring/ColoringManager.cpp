@@ -8,7 +8,7 @@
 #include "activities/colour/colouring/ColoringPalette.h"
 #include "activities/colour/colouring/ColoringPlane.h"
 #include "activities/colour/colouring/ColorsColoringBoard.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -325,7 +325,7 @@ int ColoringManager::ToleranceOf(int plane) const {
 void ColoringManager::GameStart() {
   Debug::Log("game start.");
   index = 0;
-  isTutorial = PlayState::IsTutorial();
+  isTutorial = GlobalStateData::IsTutorial();
   StartRoutine(DelayPaintStart());
   EngineExtension::PlaySound(bgm, Sound, true, kMusicChannel);
 }

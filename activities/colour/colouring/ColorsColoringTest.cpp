@@ -15,7 +15,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"

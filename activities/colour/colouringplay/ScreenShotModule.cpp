@@ -12,6 +12,7 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/EmbeddedChecker.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Format.h"
@@ -20,7 +21,6 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
-#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace Colouring {

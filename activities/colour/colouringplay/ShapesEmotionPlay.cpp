@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -64,7 +64,7 @@ bool ShapesColoringPlayManager::Require(bool holds, std::string_view check) {
 }
 
 void ShapesColoringPlayManager::ReadRow() {
-  exerciseID_ = PlayState::exerciseInfo->exerciseID;
+  exerciseID_ = GlobalStateData::exerciseInfo->exerciseID;
   auto r = Orvane::MasterTableZentriShapesColoring::GetInfo(exerciseID_);
   if (!r) {
     Require(false, "row exists");
@@ -125,7 +125,7 @@ void ShapesColoringPlayManager::Start() {
   SequenceManager::SetSequence(SequenceManager::CharacterIndex::zarn, r.IntroSentence, r.OutroSentence,
                                kSoundFolder, "Sounds_common", r.IntroSentenceAudio, r.OutroSentenceAudio, {});
   if (!r.SoundBG.empty()) EngineExtension::PlaySound(r.SoundBG, kSoundFolder, true, kMusicChannel);
-  isTutorial = Engine::Preferences::GetInt(*PlayState::vaz_lesson_mid, 0) == 0;
+  isTutorial = Engine::Preferences::GetInt(*GlobalStateData::vaz_lesson_mid, 0) == 0;
   Show(r_Button, false);
   Show(l_Button, false);
   CreateShapes();
@@ -448,7 +448,7 @@ Engine::Routine ShapesColoringPlayManager::Closing() {
   if (keywordLeft) Engine::TweenFade(keywordLeft.Get(), 1, 0.5f);
   if (keywordRight) Engine::TweenFade(keywordRight.Get(), 1, 0.5f);
   co_await Engine::WaitForSeconds(1);
-  Engine::Preferences::SetInt(*PlayState::vaz_lesson_mid, 1);
+  Engine::Preferences::SetInt(*GlobalStateData::vaz_lesson_mid, 1);
   Engine::Ref<ShapesColoringPlayManager> self = this;
   auto finished = [self] {
     if (!self) return;

@@ -16,7 +16,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "activities/common/ScreenShapesTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -118,7 +118,7 @@ std::function<void()> ZentriOneColorGameManager::OneColorFinish;
 void ZentriOneColorGameManager::Awake() {
   RegisterInstance();
   HandHostToParts();
-  isFirstGame = PlayState::IsTutorial();
+  isFirstGame = GlobalStateData::IsTutorial();
   for (auto* picture : Engine::FindObjectsOfType<ZentriOneColorDragImage>(true))
     dragImagesList.emplace_back(picture);
   OneColorDropEvent::Add(this, [this](ZentriOneColorDragImage* p, std::shared_ptr<Engine::Sprite> s) {
@@ -126,9 +126,9 @@ void ZentriOneColorGameManager::Awake() {
   });
   // The current exercise of the play state, also when the mixed-colour scene faded in.
   TakeExercise();
-  exerciseID = PlayState::exerciseInfo->exerciseID;
+  exerciseID = GlobalStateData::exerciseInfo->exerciseID;
   if (exerciseID == 0) exerciseID = kFallbackExercise;
-  exerciseType = PlayState::exerciseInfo->exerciseType;
+  exerciseType = GlobalStateData::exerciseInfo->exerciseType;
   BindBack();
   if (exerciseType == 25) {
     ready_ = ReadSingle() && Check();
@@ -299,7 +299,7 @@ void ZentriOneColorDragImage::Awake() {
   if (popUpObj) defaultPos = popUpObj->localPosition();
   ComputeRatios();
   if (alertIamgeObj) alertIamgeObj->SetActive(false);
-  int type = PlayState::exerciseInfo->exerciseType;
+  int type = GlobalStateData::exerciseInfo->exerciseType;
   assetLoadPath = type == 25 ? "ZentriOneColor" : type == 26 ? "paintbucket_mix" : "";
 }
 
@@ -566,7 +566,7 @@ void ZentriOneColorMainKivoCharacter::Awake() {
   ZentriOneColorGameManager::OneColorFinish = [self = Engine::Ref<ZentriOneColorMainKivoCharacter>(this)] {
     if (self) self->FinalanimStart();
   };
-  oneOrMixLoadSoundBundle = PlayState::exerciseInfo->exerciseType == 26 ? kMixBundle : kSingleBundle;
+  oneOrMixLoadSoundBundle = GlobalStateData::exerciseInfo->exerciseType == 26 ? kMixBundle : kSingleBundle;
 }
 
 void ZentriOneColorMainKivoCharacter::Start() {

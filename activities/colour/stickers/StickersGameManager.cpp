@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -48,7 +48,7 @@ void StickersGameManager::Awake() {
     });
   }
   isFirstTouch = false;
-  tutorial = PlayState::IsTutorial();
+  tutorial = GlobalStateData::IsTutorial();
   if (launch().exercise.exerciseType != kExerciseType) return;
   row_ = ReadRow<Orvane::MasterTableRhymeSticker>();
   if (!row_ || !CheckRow(*row_)) return;

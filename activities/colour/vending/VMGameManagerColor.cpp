@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -123,7 +123,7 @@ void VMGameManagerColor::Start() {
 }
 
 void VMGameManagerColor::OnIntroEnd() {
-  isTutorial = PlayState::IsTutorial();
+  isTutorial = GlobalStateData::IsTutorial();
   Engine::Ref<VMGameManagerColor> self = this;
   CreateIdleTimer(
       [self] {

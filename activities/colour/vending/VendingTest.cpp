@@ -9,7 +9,7 @@
 #include "activities/colour/vending/VendingScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Random.h"
@@ -264,8 +264,8 @@ TEST_F(VendingTest, OpenedOnItsOwnItPlaysItsOwnRowOfTheSampleData) {
   ASSERT_NE(M(), nullptr);
   EXPECT_EQ(M()->launch().exercise.exerciseType, 31);
   EXPECT_EQ(M()->exerciseID, 10001);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 31);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 10001);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, 31);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, 10001);
   EXPECT_FALSE(M()->refused()) << M()->failedChecks()[0];
   EXPECT_EQ(M()->coinList.size(), 8u);
 }

@@ -16,7 +16,7 @@
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"

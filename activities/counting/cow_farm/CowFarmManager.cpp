@@ -2,7 +2,7 @@
 
 #include "activities/counting/cow_farm/CowFarmPlayManager.h"
 #include "activities/counting/cow_farm/CowFarmWordStudy.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
@@ -46,7 +46,7 @@ void CowFarmManager::Awake() {
   } else {
     TakeExercise();
   }
-  isTutorial = PlayState::vaz_lesson_mid->empty() ? true : launch().tutorial;
+  isTutorial = GlobalStateData::vaz_lesson_mid->empty() ? true : launch().tutorial;
 }
 
 void CowFarmManager::Start() {

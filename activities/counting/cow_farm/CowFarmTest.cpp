@@ -12,7 +12,7 @@
 #include "activities/counting/cow_farm/CowFarmPlayManager.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/cow_farm/CowFarmWordStudy.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"
@@ -177,8 +177,8 @@ TEST_F(CowFarmTest, WithoutTheAppTheSceneLoadsItsOwnRow) {
   auto* m = M();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->exerciseID, 20003);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 20003);
-  EXPECT_EQ(static_cast<int>(PlayState::exerciseInfo->exerciseType), 31);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, 20003);
+  EXPECT_EQ(static_cast<int>(GlobalStateData::exerciseInfo->exerciseType), 31);
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
   EXPECT_FALSE(m->refused());
   EXPECT_TRUE(m->isTutorial);

@@ -15,7 +15,7 @@
 #include "activities/counting/dino_bus/CharacterActivator.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dino_bus/NumbersDinoGameManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/assets/FontAsset.h"

@@ -10,7 +10,7 @@
 #include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/dog_house/DogHouse_DogController.h"
 #include "activities/counting/dog_house/DogHouse_GameManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/components/AnimationCallBack.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonSession.h"

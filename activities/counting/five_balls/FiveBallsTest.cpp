@@ -13,7 +13,7 @@
 #include "activities/counting/five_balls/FiveBallsScene.h"
 #include "activities/counting/five_balls/FiveBalls_Controller.h"
 #include "activities/counting/five_balls/FiveBalls_GameManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"

@@ -10,7 +10,7 @@
 #include "activities/counting/kittens_mittens/NumberKsMsBackButton.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/anim/Tween.h"

@@ -9,7 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/counting/nine_stars/NineStarsScene.h"
 #include "activities/counting/nine_stars/NumbersStarGameManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/LessonSession.h"

@@ -10,7 +10,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/counting/numbers_review/NumbersReviewManager.h"
 #include "activities/counting/numbers_review/NumbersReviewScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"

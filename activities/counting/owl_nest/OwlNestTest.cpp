@@ -13,7 +13,7 @@
 #include "activities/counting/owl_nest/OwlNestGameManager.h"
 #include "activities/counting/owl_nest/OwlNestHand.h"
 #include "activities/counting/owl_nest/OwlNestScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"

@@ -11,7 +11,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/shape_spots/ShapesSpots_GameManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"

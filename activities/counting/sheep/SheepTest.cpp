@@ -11,13 +11,13 @@
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/sheep/Sheep_Controller.h"
 #include "activities/counting/sheep/Sheep_GameManager.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace SheepCounting {

@@ -11,7 +11,7 @@
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "activities/counting/snacks/SnacksGameManager.h"
 #include "activities/counting/snacks/SnacksScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"

@@ -11,7 +11,7 @@
 #include "activities/counting/ten_friends/NumbersFriendGameManager.h"
 #include "activities/counting/ten_friends/NumbersFriendTutorial.h"
 #include "activities/counting/ten_friends/TenFriendsScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/input/Input.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "activities/common/SceneKit.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -311,7 +311,7 @@ NatureMaze2Object* NatureMaze2GameManager::ObjectOf(int id) const {
 }
 
 Engine::Routine NatureMaze2GameManager::Tutorial() {
-  tutorial = PlayState::IsTutorial();
+  tutorial = GlobalStateData::IsTutorial();
   EngineExtension::PlaySound(effSound[0], kSoundFolder, true, kMusicChannel);
   if (tutorial) {
     stage = GameStage::tutorial;

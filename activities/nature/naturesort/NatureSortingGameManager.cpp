@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "activities/common/Shuffles.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -194,7 +194,7 @@ void NatureSortingGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
   BindBack();
-  isFirstGame = PlayState::IsTutorial();
+  isFirstGame = GlobalStateData::IsTutorial();
   if (tutorialHands) tutorialHands->SetColor({1, 1, 1, 0});
   lineDataCollection_ = GetComponent<LineDataCollection>();
   masterTable = ReadRow<Orvane::MasterTableZentri2NatureSort>();

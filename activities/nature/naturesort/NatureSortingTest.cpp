@@ -9,7 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/nature/naturesort/NatureSortingGameManager.h"
 #include "activities/nature/naturesort/NatureSortingScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "activities/common/SceneKit.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -199,7 +199,7 @@ void RemoveStickerGameManager::Awake() {
   if (!CheckRow(*row_)) return;
   for (int i = 0; i < 2; ++i) InitializeMap(i);
   for (size_t i = 1; i < gameStage.size(); ++i) gameStage[i]->gameObject()->SetActive(false);
-  checkTutorial = PlayState::IsTutorial();
+  checkTutorial = GlobalStateData::IsTutorial();
 }
 
 void RemoveStickerGameManager::LoadResource(const Row& r) {

@@ -8,7 +8,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/nature/removesticker/RemoveStickerGameManager.h"
 #include "activities/nature/removesticker/RemoveStickerScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -94,7 +94,7 @@ void ScavengerHuntRenewalManager::Awake() {
   need(!Txt(r.Background).empty(), "a background");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.CloseSentence, r.CloseSentenceAudio);
   if (!Accept(need)) return;
-  if (LessonRoot::Present()) isTutorial = PlayState::IsTutorial();
+  if (LessonRoot::Present()) isTutorial = GlobalStateData::IsTutorial();
 
   stickerCount = static_cast<int>(r.StickerWords.size());
   if (timer) timer->Initialize(initTimer);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -139,7 +139,7 @@ void SpotTheDifference_GameManager::Awake() {
     touchItems[i]->keyword = r.SoundText[i];
   }
   if (timer) timer->Initialize(r.Playtime);
-  if (LessonRoot::Present()) isTutorial = PlayState::IsTutorial();
+  if (LessonRoot::Present()) isTutorial = GlobalStateData::IsTutorial();
 }
 
 void SpotTheDifference_GameManager::Start() {

@@ -12,7 +12,7 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"

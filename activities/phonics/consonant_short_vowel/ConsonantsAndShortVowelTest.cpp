@@ -12,7 +12,7 @@
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -430,9 +430,9 @@ TEST_F(ConsonantsAndShortVowelTest, WithoutTheRootObjectTheSceneSetsItselfUp) {
   EXPECT_EQ(M()->launch().row(), kKey);
   EXPECT_EQ(M()->launch().exercise.exerciseType, 121);
   EXPECT_FALSE(M()->launch().replay);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, kKey);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 121);
-  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 1);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, kKey);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, 121);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->masterdataVersion, 1);
   EXPECT_NE(M()->GetComponent<SoundManager>(), nullptr);
   EXPECT_EQ(events.records.size(), 0u);
   ASSERT_TRUE(StepUntil(Ready));

@@ -11,7 +11,7 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"

@@ -18,7 +18,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingLetter.h"
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/widgets/ExerciseTutorial.h"
@@ -315,8 +315,8 @@ TEST_F(RimeBlendingTest, OnItsOwnTheSceneLoadsTheMasterDataAndBackOnlyReportsThe
   // Its own exercise, made the play state's current one.
   EXPECT_EQ(M()->launch().row(), kRimeBlendingDefaultRow);
   EXPECT_EQ(M()->launch().exercise.exerciseType, 112);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 112);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, kRimeBlendingDefaultRow);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, 112);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, kRimeBlendingDefaultRow);
   ASSERT_TRUE(StepUntil(Answering));
   EXPECT_TRUE(kWords.count(Word()));
   auto back = At(GameObject::Find("Canvas/BackButton")->transform());

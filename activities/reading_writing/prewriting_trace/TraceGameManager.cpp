@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -259,7 +259,7 @@ void TraceGameManager::GetPixelData() {
     }
 }
 
-void TraceGameManager::CheckTutorial() { isTutorial_ = PlayState::IsTutorial(); }
+void TraceGameManager::CheckTutorial() { isTutorial_ = GlobalStateData::IsTutorial(); }
 
 void TraceGameManager::OnDestroy() {
   Engine::Tweens::KillAll();

@@ -7,7 +7,6 @@
 
 #include "activities/common/ColoringScreenCapture.h"
 #include "appbase/services/FakeChildProfileTest.h"
-#include "appbase/state/AppSettings.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/scene/Runtime.h"
@@ -21,7 +20,7 @@ class SignedInUploads {
     Engine::HttpTransfer::SetExtraCaFile(peer.CaFile());
     Zentri::CaptureUploadSettings::Current().handwritingEndpoint = peer.BaseUrl();
     CommonGlobalStateData::accessToken() = peer.Token();
-    *AppSettings::IsOfflineMode = false;
+    *CommonGlobalStateData::IsOfflineMode = false;
     FakeChildProfile::Install()->profile = [] {
       AppProfile profile;
       profile.profile_ID = "p-1";

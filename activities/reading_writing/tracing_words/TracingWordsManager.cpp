@@ -4,11 +4,11 @@
 #include "activities/common/Shuffles.h"
 #include "activities/reading_writing/tracing_words/TracingWords.h"
 #include "activities/reading_writing/tracing_words/TracingWordsRules.h"
-#include "appbase/state/AppSettings.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/anim/Animator.h"
@@ -398,7 +398,7 @@ Engine::Routine TracingWordsManager::BakingKeyword() {
     }
   }
   co_await Engine::WaitForSeconds(1);
-  if (capture) capture->Apply({}, true, !*AppSettings::IsOfflineMode, false);
+  if (capture) capture->Apply({}, true, !*CommonGlobalStateData::IsOfflineMode, false);
   ShowText(word);
   ReportAudio(word);
   if (const auto& clip = keywordSounds_[static_cast<size_t>(wordIndex)])

@@ -18,7 +18,6 @@
 #include "activities/reading_writing/tracing_words/TracingWords.h"
 #include "activities/reading_writing/tracing_words/TracingWordsScene.h"
 #include "appbase/services/FakeChildProfileTest.h"
-#include "appbase/state/AppSettings.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/FontAsset.h"
@@ -140,7 +139,8 @@ TEST_F(TracingWordsLetterTest, TheRingOfTheOIsDrawnRound) {
   ASSERT_GE(ring.size(), 4u);
   EXPECT_LT(Vector2::Distance(ring.front(), ring.back()), 0.5f);
   Vector2 centre{};
-  for (size_t i = 1; i < ring.size(); ++i) centre = centre + ring[i] * (1.0f / static_cast<float>(ring.size() - 1));
+  for (size_t i = 1; i < ring.size(); ++i)
+    centre = centre + ring[i] * (1.0f / static_cast<float>(ring.size() - 1));
   const float radius = Vector2::Distance(centre, ring[0]);
   ASSERT_GT(radius, 50);
   for (size_t i = 1; i < ring.size(); ++i) {
@@ -406,7 +406,7 @@ TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
   struct Restore {
     Zentri::CaptureUploadSettings saved = Zentri::CaptureUploadSettings::Current();
     ~Restore() {
-      *AppSettings::IsOfflineMode = false;
+      *CommonGlobalStateData::IsOfflineMode = false;
       IChildProfile::Install(nullptr);
       CommonGlobalStateData::accessToken().clear();
       Zentri::CaptureUploadSettings::Current() = saved;
@@ -422,7 +422,7 @@ TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
     return std::optional<AppProfile>(profile);
   };
   for (bool offline : {true, false}) {
-    *AppSettings::IsOfflineMode = offline;
+    *CommonGlobalStateData::IsOfflineMode = offline;
     Open();
     ASSERT_NE(M(), nullptr);
     ASSERT_EQ(TraceEveryWord(), 12);

@@ -19,7 +19,7 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardRemoveImage.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardWand.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"

@@ -15,7 +15,7 @@
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 #include "activities/rhyme_matching/image_play/ImagePlayUI.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"

@@ -11,7 +11,7 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"

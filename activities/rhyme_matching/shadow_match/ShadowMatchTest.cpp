@@ -17,7 +17,7 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReReview.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReStage.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"

@@ -15,7 +15,7 @@
 #include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragParts.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"

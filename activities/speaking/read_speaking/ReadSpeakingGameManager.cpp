@@ -3,11 +3,11 @@
 #include "activities/speaking/read_speaking/ReadSpeakingData.h"
 #include "activities/speaking/read_speaking/ReadSpeakingStepFourChoice.h"
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
-#include "appbase/state/AppSettings.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
@@ -27,7 +27,7 @@ std::string ReadSpeakingGameManager::WithoutQuery(const std::string& url) {
 }
 
 bool ReadSpeakingGameManager::HasVideoService() {
-  return !WebServiceSettings::Current().versionUri.empty() && !*AppSettings::IsOfflineMode;
+  return !WebServiceSettings::Current().versionUri.empty() && !*CommonGlobalStateData::IsOfflineMode;
 }
 
 std::string ReadSpeakingGameManager::LocalClipPath(const std::string& videoPath) {

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "appbase/state/AppSettings.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/assets/Resources.h"
 
 namespace ReadSpeaking {
@@ -44,7 +44,7 @@ TEST_F(ReadSpeakingTest, WithNoServerToAskTheRoundPlaysItsBuiltInClip) {
   for (auto [name, offlinePlay, serviceAddress] :
        {Case{"offline play", true, true}, Case{"no service address", false, false}}) {
     SCOPED_TRACE(name);
-    *AppSettings::IsOfflineMode = offlinePlay;
+    *CommonGlobalStateData::IsOfflineMode = offlinePlay;
     WebServiceSettings::Configure(serviceAddress ? service : WebServiceSettings{});
     ASSERT_FALSE(ReadSpeakingGameManager::HasVideoService());
     auto* m = Open();

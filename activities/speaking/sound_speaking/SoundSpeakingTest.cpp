@@ -17,7 +17,7 @@
 #include "activities/speaking/sound_speaking/SoundSpeakText.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingScene.h"
 #include "appbase/state/ExerciseInfo.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/device/Application.h"
@@ -394,7 +394,7 @@ TEST_F(SoundSpeakingAloneTest, OnItsOwnTheSceneLoadsTheMasterDataAndPlaysItsOwnR
   EXPECT_EQ(m->launch().exercise.exerciseType, 106);
   EXPECT_EQ(m->launch().row(), 10001);
   // The play state holds the new exercise too: content id 0, no page id, type 106, version 1.
-  const ExerciseInfo& current = *PlayState::exerciseInfo;
+  const ExerciseInfo& current = *GlobalStateData::exerciseInfo;
   EXPECT_EQ(current.contentID, 0);
   EXPECT_EQ(current.strContentID, "");
   EXPECT_EQ(static_cast<int>(current.exerciseType), 106);

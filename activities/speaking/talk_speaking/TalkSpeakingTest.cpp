@@ -14,7 +14,7 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/LessonSession.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/Cursor.h"
 #include "lessons/state/LessonSession.h"

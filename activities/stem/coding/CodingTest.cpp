@@ -12,7 +12,7 @@
 #include "activities/stem/coding/CodingFennixController.h"
 #include "activities/stem/coding/CodingScene.h"
 #include "activities/stem/coding/EmptyBlock.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/assets/RenderTexture.h"

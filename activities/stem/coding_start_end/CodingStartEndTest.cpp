@@ -10,7 +10,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/stem/coding_start_end/CodingStartEndScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"

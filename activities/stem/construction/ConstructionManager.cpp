@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
@@ -95,7 +95,7 @@ void ConstructionManager::Start() {
 }
 
 void ConstructionManager::SetUpFrame() {
-  isTutorial = !LessonRoot::Present() || PlayState::IsTutorial();
+  isTutorial = !LessonRoot::Present() || GlobalStateData::IsTutorial();
   if (!LoadData()) return;
   ShowDeskByType();
   const auto& r = *constructionData;

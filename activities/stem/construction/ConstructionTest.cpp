@@ -11,7 +11,7 @@
 #include "activities/stem/construction/ConstructionContent.h"
 #include "activities/stem/construction/ConstructionHelper.h"
 #include "activities/stem/construction/ConstructionScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/anim/AnimatorController.h"

@@ -13,7 +13,7 @@
 #include "activities/stem/count_sort/CountSortScene.h"
 #include "activities/stem/count_sort/ExerciseHelper.h"
 #include "activities/stem/count_sort/PosMachine.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonSession.h"
 #include "platform/assets/Texture2D.h"

@@ -10,7 +10,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "activities/sticker_quizzes/animal_scenes/Scene3DObject.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"

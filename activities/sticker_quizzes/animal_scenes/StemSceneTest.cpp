@@ -17,7 +17,7 @@
 #include "activities/sticker_quizzes/animal_scenes/SceneObject.h"
 #include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
 #include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"

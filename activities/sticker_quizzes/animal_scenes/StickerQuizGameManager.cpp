@@ -5,7 +5,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/common/Shuffles.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
@@ -207,7 +207,7 @@ void StickerQuizGameManager::Initialize() {
   }
   if (auto* keyword = questionMark ? questionMark->GetComponent<StickerQuizKeyword>() : nullptr)
     keyword->host = this;
-  isTutorial = *PlayState::isTutorial;
+  isTutorial = *GlobalStateData::isTutorial;
   state = StickerState::Play;
   lineData = GetComponent<LineDataCollection>();
   if (camScript) {

@@ -11,7 +11,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"

@@ -15,7 +15,7 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorSelect.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentTables.h"
@@ -253,11 +253,11 @@ TEST_F(StickerQuizColorTest, TheLauncherReadsItsOwnTableNotTheQuizs) {
   } cases[] = {{true, 7, 3, true}, {true, 2, 9, true}, {false, 1, 5, false}};
   for (const auto& c : cases) {
     LoadRows(Row(), c.launcherVersion, c.quizVersion, c.launcherRow);
-    PlayState::exerciseInfo->masterdataVersion = -1;
+    GlobalStateData::exerciseInfo->masterdataVersion = -1;
     ActivityTest::OpenPage("p32");
     EXPECT_EQ(M() != nullptr, c.opens) << c.launcherVersion;
     if (c.opens) {
-      EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, c.launcherVersion);
+      EXPECT_EQ(GlobalStateData::exerciseInfo->masterdataVersion, c.launcherVersion);
     }
     Engine::SceneManager::LoadScene("Blank");
     Step();

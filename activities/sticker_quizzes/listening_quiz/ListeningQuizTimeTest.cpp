@@ -16,7 +16,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeLetter.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeLetterDropEvent.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"

@@ -12,7 +12,7 @@
 #include "activities/sticker_quizzes/number/StickerQuizNumberExample.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberStage.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"

@@ -17,7 +17,7 @@
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsText.h"
 #include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/widgets/SceneBuilders.h"
 #include "lessons/LessonTablesTest.h"

@@ -18,7 +18,7 @@
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReTutorial.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "activities/common/Shuffles.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
@@ -148,7 +148,7 @@ void CatchImageManager::StartGame() {
     if (numberCount) numberCount->Set(allGameCount - curGameCount, false, {});
     PlaySound(SoundType::BGM);
   }
-  if (LessonRoot::Present() && PlayState::IsTutorial() && !isDoneTutorial) {
+  if (LessonRoot::Present() && GlobalStateData::IsTutorial() && !isDoneTutorial) {
     StartRoutine(Tutorials());
     return;
   }

@@ -9,7 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/talk_keyword/basket_catch/CatchImageManager.h"
 #include "activities/talk_keyword/basket_catch/CatchImageScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
@@ -75,7 +75,9 @@ class CatchImageTest : public Engine::TestWorld {
         install.Folder().Path() + "/master.db", "sound_basket_catch_image", rows.front().second, rows, 1));
   }
   void LoadLesson(int quiz = 2) {
-    Load({{kKey, LessonRow("cat", quiz)}, {kKey + 1, LessonRow("dog", quiz)}, {kKey + 2, LessonRow("hen", quiz)},
+    Load({{kKey, LessonRow("cat", quiz)},
+          {kKey + 1, LessonRow("dog", quiz)},
+          {kKey + 2, LessonRow("hen", quiz)},
           {kKey + 3, LessonRow("fox", quiz, 2)}});
   }
   void Open() {
@@ -105,8 +107,9 @@ class CatchImageTest : public Engine::TestWorld {
     return nullptr;
   }
   static bool WaitForTouchable(float seconds = 20) {
-    return StepUntil([] { return M()->canTouch && Keyword() && Keyword()->ableTouch && Wrong() && Wrong()->ableTouch; },
-                     seconds);
+    return StepUntil(
+        [] { return M()->canTouch && Keyword() && Keyword()->ableTouch && Wrong() && Wrong()->ableTouch; },
+        seconds);
   }
   static void Touch(CatchImageExample* example) {
     auto p = Engine::Camera::main()->WorldToScreenPoint(example->transform()->position());
@@ -139,7 +142,8 @@ TEST_F(CatchImageTest, RightChoicesCountDownSpeedUpAndEndInTheOutro) {
   Touch(Keyword());
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_EQ(events.records[0], "{\"randomInfo\":[" + slots + "],\"lineUp\":1,\"question\":\"" + question +
-                                   "\",\"answer\":\"" + question + "\",\"speedLevel\":1.0,\"isCorrect\":true}");
+                                   "\",\"answer\":\"" + question +
+                                   "\",\"speedLevel\":1.0,\"isCorrect\":true}");
   ASSERT_TRUE(StepUntil([] { return M()->curGameCount == 1; }, 15));
   EXPECT_TRUE(ActivityTest::Has(events.texts, question));
   EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), question), 2);
@@ -203,7 +207,8 @@ TEST_F(CatchImageTest, AWrongChoiceOrAMissedPictureRepeatsTheRoundAtTheStartingS
 
   // Letting the keyword's picture pass: a record without an answer, and the round again.
   ASSERT_TRUE(StepUntil([this] { return events.records.size() == 2; }, 20));
-  EXPECT_NE(events.records[1].find("\"lineUp\":1,\"question\":\"" + question + "\",\"answer\":\"\",\"speedLevel\":1.0,"
+  EXPECT_NE(events.records[1].find("\"lineUp\":1,\"question\":\"" + question +
+                                   "\",\"answer\":\"\",\"speedLevel\":1.0,"
                                    "\"isCorrect\":false"),
             std::string::npos);
   EXPECT_TRUE(M()->questions->wasFail);

@@ -10,7 +10,7 @@
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/components/SelfDeactivator.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"

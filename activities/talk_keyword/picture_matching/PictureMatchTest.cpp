@@ -9,7 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchGamePlayManager.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/LessonSession.h"

@@ -9,7 +9,7 @@
 #include "activities/common/VolumePromptTest.h"
 #include "activities/talk_keyword/talk_demo/DemoFDManager.h"
 #include "activities/talk_keyword/talk_demo/DemoFDScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
@@ -86,7 +86,9 @@ class DemoFDTest : public Engine::TestWorld {
     Engine::Random::InitState(3);
     ActivityTest::OpenPage("p70");
     ASSERT_NE(M(), nullptr);
-    if (!M()->refused()) { ASSERT_TRUE(ActivityTest::AnswerVolumePrompt()); }
+    if (!M()->refused()) {
+      ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
+    }
   }
   void OpenAndPlay(bool firstPlay = false) {
     Open(firstPlay);

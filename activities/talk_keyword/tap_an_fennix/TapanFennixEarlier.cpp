@@ -6,7 +6,7 @@
 
 #include "activities/common/Shuffles.h"
 #include "activities/common/VolumePrompt.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

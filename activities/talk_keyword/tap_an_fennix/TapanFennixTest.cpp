@@ -11,7 +11,7 @@
 #include "activities/common/VolumePromptTest.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixManager.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"

@@ -10,7 +10,7 @@
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/talk_keyword/word_search/WordSearchManager.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"

@@ -3,24 +3,24 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/runtime/Format.h"
 
-bool PlayState::IsTutorialContentId(const std::string& contentId) {
+bool GlobalStateData::IsTutorialContentId(const std::string& contentId) {
   auto* app = AppNavigator::Instance();
   const LessonDataInfo* record =
       app && app->DataController() ? app->DataController()->GetDataInfo(*vaz_lesson_mid) : nullptr;
   return !record || !record->IsClearExercise(contentId);
 }
 
-std::string PlayState::BestScoreKey() {
+std::string GlobalStateData::BestScoreKey() {
   const auto& exercise = *exerciseInfo;
   std::string owner;
   bool storeExists = IChildProfile::HasStore();
-  if (*AppSettings::IsOfflineMode) {
+  if (*CommonGlobalStateData::IsOfflineMode) {
     owner = ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
   } else if (!storeExists && exercise.strContentID.empty() && exercise.contentID == 0) {
     return "EXERCISESCORETESTKEY";

@@ -1,10 +1,9 @@
-#include "appbase/state/PlayState.h"
+#include "appbase/state/GlobalStateData.h"
 
 #include <gtest/gtest.h>
 
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeChildProfileTest.h"
-#include "appbase/state/AppSettings.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/state/LessonSession.h"
@@ -13,49 +12,49 @@
 
 namespace {
 
-class PlayStateTest : public Engine::TestWorld {
+class GlobalStateDataTest : public Engine::TestWorld {
  protected:
   Peers::TestInstall install;
 };
 
-TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
+TEST_F(GlobalStateDataTest, BestScoreKeyNamesOwnerAndContent) {
   ExerciseInfo info;
   info.strContentID = "r1_p1";
   Lessons::LessonSession::SetCurrentExercise(info);
   auto child = FakeChildProfile::Install();
   child->storeExists = [] { return true; };
   child->profile = [] { return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}}); };
-  EXPECT_EQ(PlayState::BestScoreKey(), "kid-9r1_p1");
+  EXPECT_EQ(GlobalStateData::BestScoreKey(), "kid-9r1_p1");
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, "offline-1");
-  *AppSettings::IsOfflineMode = true;
-  EXPECT_EQ(PlayState::BestScoreKey(), "offline-1r1_p1");
+  *CommonGlobalStateData::IsOfflineMode = true;
+  EXPECT_EQ(GlobalStateData::BestScoreKey(), "offline-1r1_p1");
   Lessons::LessonSession::SetCurrentExercise(ExerciseInfo(42, 0, 0, 1));
-  EXPECT_EQ(PlayState::BestScoreKey(), "offline-142");
+  EXPECT_EQ(GlobalStateData::BestScoreKey(), "offline-142");
   Lessons::LessonSession::SetCurrentExercise(ExerciseInfo());
-  EXPECT_EQ(PlayState::BestScoreKey(), "");
-  *AppSettings::IsOfflineMode = false;
+  EXPECT_EQ(GlobalStateData::BestScoreKey(), "");
+  *CommonGlobalStateData::IsOfflineMode = false;
   IChildProfile::Install(nullptr);
-  EXPECT_EQ(PlayState::BestScoreKey(), "EXERCISESCORETESTKEY");
+  EXPECT_EQ(GlobalStateData::BestScoreKey(), "EXERCISESCORETESTKEY");
 }
 
-TEST_F(PlayStateTest, ProcessStateStartsWithTheListedValues) {
-  EXPECT_EQ(*PlayState::lastScene, SceneLevel::AppManagerScene);
-  EXPECT_EQ(*PlayState::playMode, PlayMode::None);
-  EXPECT_EQ(*PlayState::rewardMid, -1);
-  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
-  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 1);
-  ASSERT_EQ(PlayState::latestLessonContents->size(), 8u);
-  for (const auto& lesson : *PlayState::latestLessonContents) EXPECT_TRUE(lesson.empty());
+TEST_F(GlobalStateDataTest, ProcessStateStartsWithTheListedValues) {
+  EXPECT_EQ(*GlobalStateData::lastScene, SceneLevel::AppManagerScene);
+  EXPECT_EQ(*GlobalStateData::playMode, PlayMode::None);
+  EXPECT_EQ(*GlobalStateData::rewardMid, -1);
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->masterdataVersion, 1);
+  ASSERT_EQ(GlobalStateData::latestLessonContents->size(), 8u);
+  for (const auto& lesson : *GlobalStateData::latestLessonContents) EXPECT_TRUE(lesson.empty());
   EXPECT_EQ(CommonGlobalStateData::version(), "v1.0.0");
   EXPECT_TRUE(CommonGlobalStateData::loginID->empty());
   EXPECT_TRUE(CommonGlobalStateData::BestScoreKey->empty());
   EXPECT_EQ(CommonGlobalStateData::accountType(), 1);
 }
 
-TEST_F(PlayStateTest, TutorialHookRunsBeforeTheAnswer) {
-  EXPECT_TRUE(PlayState::IsTutorial());
+TEST_F(GlobalStateDataTest, TutorialHookRunsBeforeTheAnswer) {
+  EXPECT_TRUE(GlobalStateData::IsTutorial());
   Lessons::LessonSession::InstallTutorialCheck([] { Lessons::LessonSession::SetTutorial(false); });
-  EXPECT_FALSE(PlayState::IsTutorial());
+  EXPECT_FALSE(GlobalStateData::IsTutorial());
 }
 
 }  // namespace

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the engine state, until every user includes it there.
-#include "engine/state/OsType.h"
