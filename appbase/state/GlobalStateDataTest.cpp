@@ -6,7 +6,6 @@
 #include "appbase/services/FakeChildProfileTest.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "lessons/state/LessonSession.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -20,7 +19,7 @@ class GlobalStateDataTest : public Engine::TestWorld {
 TEST_F(GlobalStateDataTest, BestScoreKeyNamesOwnerAndContent) {
   ExerciseInfo info;
   info.strContentID = "r1_p1";
-  Lessons::LessonSession::SetCurrentExercise(info);
+  *GlobalStateData::exerciseInfo = info;
   auto child = FakeChildProfile::Install();
   child->storeExists = [] { return true; };
   child->profile = [] { return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}}); };
@@ -28,9 +27,9 @@ TEST_F(GlobalStateDataTest, BestScoreKeyNamesOwnerAndContent) {
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, "offline-1");
   *CommonGlobalStateData::IsOfflineMode = true;
   EXPECT_EQ(GlobalStateData::BestScoreKey(), "offline-1r1_p1");
-  Lessons::LessonSession::SetCurrentExercise(ExerciseInfo(42, 0, 0, 1));
+  *GlobalStateData::exerciseInfo = ExerciseInfo(42, 0, 0, 1);
   EXPECT_EQ(GlobalStateData::BestScoreKey(), "offline-142");
-  Lessons::LessonSession::SetCurrentExercise(ExerciseInfo());
+  *GlobalStateData::exerciseInfo = ExerciseInfo();
   EXPECT_EQ(GlobalStateData::BestScoreKey(), "");
   *CommonGlobalStateData::IsOfflineMode = false;
   IChildProfile::Install(nullptr);
@@ -53,7 +52,7 @@ TEST_F(GlobalStateDataTest, ProcessStateStartsWithTheListedValues) {
 
 TEST_F(GlobalStateDataTest, TutorialHookRunsBeforeTheAnswer) {
   EXPECT_TRUE(GlobalStateData::IsTutorial());
-  Lessons::LessonSession::InstallTutorialCheck([] { Lessons::LessonSession::SetTutorial(false); });
+  *GlobalStateData::OnCallTutorialAble = [] { *GlobalStateData::isTutorial = false; };
   EXPECT_FALSE(GlobalStateData::IsTutorial());
 }
 
