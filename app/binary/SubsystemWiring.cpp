@@ -14,7 +14,6 @@
 #include "app/offline/OfflineMainScreen.h"
 #include "app/scenes/AppScenes.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -28,6 +27,7 @@
 #include "engine/device/VeskMedia.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/map/SignedUrlRefresher.h"
+#include "masterdata/tables/AppTables.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Scene.h"
 #include "profiles_ui/settings/Setting_Options.h"
@@ -82,19 +82,22 @@ void WireRecords() {
 
 void WireContent(bool contentBundles) {
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  // The partner-service app id reads the settings' region and release year.
-  AppEdition::SetHoplarkSettingsSource([]() -> std::optional<AppEdition::HoplarkSettings> {
-    const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
-    if (!settings) return std::nullopt;
-    AppEdition::HoplarkSettings parts;
-    parts.marketRegion = settings->MarketRegion();
-    try {
-      parts.releaseYear = std::stoi(settings->ReleaseYear());
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
-    return parts;
-  });
+  // The partner-service app id reads the settings' region and release year and the master data's
+  // app-id rows.
+  CommonGlobalStateData::SetHoplarkSources(
+      []() -> std::optional<CommonGlobalStateData::HoplarkSettings> {
+        const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
+        if (!settings) return std::nullopt;
+        CommonGlobalStateData::HoplarkSettings parts;
+        parts.marketRegion = settings->MarketRegion();
+        try {
+          parts.releaseYear = std::stoi(settings->ReleaseYear());
+        } catch (const std::exception&) {
+          return std::nullopt;
+        }
+        return parts;
+      },
+      Orvane::AppIdOfRow);
 
   // The launcher's download queue and the loading scene in front of every activity.
   AssetBundleManager::InstallContentDownloadQueue();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/debug/Debug.h"
 #include "engine/state/EmbeddedChecker.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
@@ -90,4 +91,37 @@ bool CommonGlobalStateData::IsSDCardPermission() {
   if (id == *identification) return true;
   const auto& apps = *sdCardPermissionApps;
   return std::find(apps.begin(), apps.end(), id) != apps.end();
+}
+
+void CommonGlobalStateData::SetHoplarkSources(
+    std::function<std::optional<HoplarkSettings>()> settings,
+    std::function<std::optional<std::string>(const std::string&)> appIdRow) {
+  *hoplarkSettings = std::move(settings);
+  *hoplarkAppIdRow = std::move(appIdRow);
+}
+
+std::string CommonGlobalStateData::HoplarkAppID() {
+  if (!hoplarkAppID->empty()) return *hoplarkAppID;
+  auto settings = *hoplarkSettings ? (*hoplarkSettings)() : std::nullopt;
+  if (!settings) return {};
+  auto platform = Engine::Application::Platform();
+  std::string platformName = platform == Engine::RuntimePlatform::IPhonePlayer ? "ios"
+                             : platform == Engine::RuntimePlatform::Android    ? "android"
+                                                                               : "";
+  std::string key = Engine::Format("{0}_{1}_{2}", *appIdentificationMid, platformName, settings->marketRegion);
+  auto appId = *hoplarkAppIdRow ? (*hoplarkAppIdRow)(key) : std::nullopt;
+  if (!appId) {
+    Debug::LogErrorFormat("not found MasterInfoAppID : {0}", key);
+    return {};
+  }
+  *hoplarkAppID = Engine::Format("{0}.{1}", *appId, settings->releaseYear);
+  return *hoplarkAppID;
+}
+
+std::string CommonGlobalStateData::HoplarkDashboardAppID() {
+  if (hoplarkDashboardAppID->empty()) {
+    auto parts = Engine::Strings::Split(HoplarkAppID(), '.');
+    if (parts.size() >= 3) *hoplarkDashboardAppID = Engine::Format("{0}.{1}.{2}", parts[0], parts[1], parts[2]);
+  }
+  return *hoplarkDashboardAppID;
 }

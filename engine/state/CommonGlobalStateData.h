@@ -122,7 +122,31 @@ class CommonGlobalStateData {
   // The content layer tells which account type its loaded settings hold (none until loaded).
   static void SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source);
 
+  // The partner-service app id: "{0}.{1}" of the `app_id` row for
+  // "{appIdentificationMid}_{platform}_{marketRegion}" and the release year; empty (and tried
+  // again at the next read) while the row or the content settings are missing.
+  static std::string HoplarkAppID();
+  // The first three '.'-separated parts of HoplarkAppID; empty with fewer parts.
+  static std::string HoplarkDashboardAppID();
+  // The partner-service parts of the content-bundle settings.
+  struct HoplarkSettings {
+    std::string marketRegion;
+    int releaseYear = 0;
+  };
+  // The app layer tells the content settings' partner-service parts (none until loaded) and the
+  // app id of the master data's `app_id` row with a key (none without such a row).
+  static void SetHoplarkSources(std::function<std::optional<HoplarkSettings>()> settings,
+                                std::function<std::optional<std::string>(const std::string&)> appIdRow);
+
   // The running app, by its package identifier, is the maker's Steam edition or its launcher.
   static bool RunsAsSteamEdition();
   static bool RunsAsLauncher();
+
+  // Caches of HoplarkAppID and HoplarkDashboardAppID.
+  static inline Value<std::string> hoplarkAppID;
+  static inline Value<std::string> hoplarkDashboardAppID;
+
+ private:
+  static inline Value<std::function<std::optional<HoplarkSettings>()>> hoplarkSettings;
+  static inline Value<std::function<std::optional<std::string>(const std::string&)>> hoplarkAppIdRow;
 };

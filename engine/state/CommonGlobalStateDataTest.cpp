@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/state/EmbeddedChecker.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
 
@@ -59,6 +65,48 @@ TEST_F(CommonGlobalStateDataTest, TheSharedFolderIsOpenToTheFamilysAppsAndEmbedd
     *CommonGlobalStateData::sdCardPermissionApps = c.family;
     EXPECT_EQ(CommonGlobalStateData::IsSDCardPermission(), c.permitted) << c.name;
   }
+}
+
+// The key names the app, the platform (Android under test) and the settings' region; a missing
+// row or missing settings leave the id empty and it is asked again at the next read, a found one
+// is kept.
+TEST_F(CommonGlobalStateDataTest, PartnerAppIdIsAskedAgainUntilFoundAndThenKept) {
+  *CommonGlobalStateData::appIdentificationMid = "Launcher";
+  std::optional<CommonGlobalStateData::HoplarkSettings> settings;
+  std::map<std::string, std::string> rows;
+  std::vector<std::string> asked;
+  CommonGlobalStateData::SetHoplarkSources([&] { return settings; },
+                                           [&](const std::string& key) -> std::optional<std::string> {
+                                             asked.push_back(key);
+                                             auto it = rows.find(key);
+                                             if (it == rows.end()) return std::nullopt;
+                                             return it->second;
+                                           });
+  Engine::LogCapture log;
+  EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "");
+  EXPECT_TRUE(asked.empty());  // no settings: no look-up, no log
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+
+  settings = CommonGlobalStateData::HoplarkSettings{"kr", 2025};
+  EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "");
+  EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), "");
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "not found MasterInfoAppID : Launcher_android_kr"), 2);
+
+  rows["Launcher_android_kr"] = "com.maker.partner.app";
+  EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "com.maker.partner.app.2025");
+  EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), "com.maker.partner");
+  const auto looked = asked.size();
+  rows.clear();
+  settings.reset();
+  EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "com.maker.partner.app.2025");
+  EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), "com.maker.partner");
+  EXPECT_EQ(asked.size(), looked);
+  EXPECT_EQ(asked.front(), "Launcher_android_kr");
+}
+
+TEST_F(CommonGlobalStateDataTest, PartnerAppIdIsEmptyWithoutSources) {
+  EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "");
+  EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), "");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // The tables that configure the app rather than its lessons: the maker's family of apps, the
 // identifiers of each build at the partner service, asset keys, and named constants.
+#include <optional>
+#include <string>
+
 #include "masterdata/table/MasterTable.h"
 
 namespace Orvane {
@@ -44,5 +47,9 @@ ORVANE_MASTER_TABLE(ConstantValue, constant_value,
                     (constant_text, ConstantText, Text),
                     (constant_number, ConstantNumber, Int))
 // clang-format on
+
+// The app id of the `app_id` row with the key (its text, empty when the row has none); none
+// while the table is not loaded or has no such row.
+std::optional<std::string> AppIdOfRow(const std::string& key);
 
 }  // namespace Orvane
