@@ -27,7 +27,9 @@ TEST_F(PartnerAppIdTest, PartnerDashboardIdIsTheFirstThreePartsOfTheAppId) {
     Orvane::MasterTableAppID::Load(db);
     *CommonGlobalStateData::appIdentificationMid = "Launcher";
     CommonGlobalStateData::SetHoplarkSources(
-        [region = c.region] { return std::optional<CommonGlobalStateData::HoplarkSettings>({region, 2024}); },
+        [region = c.region] {
+          return std::optional<CommonGlobalStateData::HoplarkSettings>({region, 2024});
+        },
         Orvane::AppIdOfRow);
     EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), c.appId) << c.region;
     EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), c.dashboard) << c.region;
@@ -37,7 +39,8 @@ TEST_F(PartnerAppIdTest, PartnerDashboardIdIsTheFirstThreePartsOfTheAppId) {
 TEST_F(PartnerAppIdTest, RowLookUpAnswersNoneWithoutTheTableOrTheRow) {
   EXPECT_EQ(Orvane::AppIdOfRow("Launcher_android_kr"), std::nullopt);
   SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  db.exec("CREATE TABLE app_id (app_id_mid TEXT, app_id TEXT); INSERT INTO app_id VALUES ('a_ios_kr', 'x.y');");
+  db.exec(
+      "CREATE TABLE app_id (app_id_mid TEXT, app_id TEXT); INSERT INTO app_id VALUES ('a_ios_kr', 'x.y');");
   Orvane::MasterTableAppID::Load(db);
   EXPECT_EQ(Orvane::AppIdOfRow("a_ios_kr"), std::optional<std::string>("x.y"));
   EXPECT_EQ(Orvane::AppIdOfRow("a_android_kr"), std::nullopt);

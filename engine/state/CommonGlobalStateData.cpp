@@ -108,7 +108,8 @@ std::string CommonGlobalStateData::HoplarkAppID() {
   std::string platformName = platform == Engine::RuntimePlatform::IPhonePlayer ? "ios"
                              : platform == Engine::RuntimePlatform::Android    ? "android"
                                                                                : "";
-  std::string key = Engine::Format("{0}_{1}_{2}", *appIdentificationMid, platformName, settings->marketRegion);
+  std::string key =
+      Engine::Format("{0}_{1}_{2}", *appIdentificationMid, platformName, settings->marketRegion);
   auto appId = *hoplarkAppIdRow ? (*hoplarkAppIdRow)(key) : std::nullopt;
   if (!appId) {
     Debug::LogErrorFormat("not found MasterInfoAppID : {0}", key);
@@ -121,7 +122,8 @@ std::string CommonGlobalStateData::HoplarkAppID() {
 std::string CommonGlobalStateData::HoplarkDashboardAppID() {
   if (hoplarkDashboardAppID->empty()) {
     auto parts = Engine::Strings::Split(HoplarkAppID(), '.');
-    if (parts.size() >= 3) *hoplarkDashboardAppID = Engine::Format("{0}.{1}.{2}", parts[0], parts[1], parts[2]);
+    if (parts.size() >= 3)
+      *hoplarkDashboardAppID = Engine::Format("{0}.{1}.{2}", parts[0], parts[1], parts[2]);
   }
   return *hoplarkDashboardAppID;
 }
