@@ -7,7 +7,6 @@
 #include "accounts/pages/AccountSignUp.h"
 #include "accounts/service/AccountManager.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/AppEdition.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/MasterTableUICountrycode.h"

@@ -5,7 +5,6 @@
 #include "accounts/pages/AccountPage.h"
 #include "accounts/service/LoginManager.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
-#include "appbase/state/AppEdition.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 

@@ -6,7 +6,6 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/AccountSession.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -46,7 +45,7 @@ class AppRecordStamps : public RecordStampSource {
   bool IsOfflineMode() const override { return *CommonGlobalStateData::IsOfflineMode; }
   ::ExerciseInfo ExerciseInfo() const override { return *GlobalStateData::exerciseInfo; }
   float StartExeciseTime() const override { return *GlobalStateData::startExeciseTime; }
-  std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
+  std::string HoplarkAppID() const override { return CommonGlobalStateData::HoplarkAppID(); }
   std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
     auto account = Common::AccountManager::SignedInGlobal();
     if (!account) return std::nullopt;

@@ -6,7 +6,6 @@
 
 #include "app/links/UrlSchemeManager.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -248,7 +247,7 @@ void HoplarkDashboard::Start() {
 // ---- the request ----
 
 void HoplarkDashboard::InitDashBoard(bool showLoadingUI, const std::string& appID) {
-  std::string appId = IsLauncherLayout() ? appID : AppEdition::HoplarkDashboardAppID();
+  std::string appId = IsLauncherLayout() ? appID : CommonGlobalStateData::HoplarkDashboardAppID();
   std::string profileId = currProfileInfo ? currProfileInfo->profile_ID : std::string();
   Engine::Ref<HoplarkDashboard> self(this);
   auto request = [self, profileId, appId] {

@@ -16,7 +16,6 @@
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"

@@ -9,7 +9,6 @@
 #include "accounts/service/GlobalAccount.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/GlobalStateData.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"

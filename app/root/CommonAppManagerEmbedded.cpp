@@ -11,7 +11,6 @@
 #include "app/root/CommonAppManager.h"
 #include "app/root/SharedAccountFiles.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentSettings.h"

@@ -4,8 +4,8 @@
 
 #include "accounts/service/AccountManager.h"
 #include "app/root/AppTest.h"
-#include "appbase/state/AppEdition.h"
 #include "engine/extensions/CommonExtension.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

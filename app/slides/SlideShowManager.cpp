@@ -1,8 +1,8 @@
 #include "app/slides/SlideShowManager.h"
 
 #include "app/root/AppManager.h"
-#include "appbase/state/AppEdition.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeCharacters.h"

@@ -1,5 +1,5 @@
 #include "app/slides/SlideShowManager.h"
-#include "appbase/state/AppEdition.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
 

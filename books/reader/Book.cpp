@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "accounts/profiles/ProfileManager.h"
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/GlobalStateData.h"
 #include "books/reader/AssetLoader.h"
 #include "books/reader/BookGame.h"
@@ -756,7 +755,7 @@ void Book::SendReadingReport() {
     report.completedPagePercent = fraction;
     report.version = launch.version;
     report.appId = appId;
-    report.exAppId = AppEdition::HoplarkAppID();
+    report.exAppId = CommonGlobalStateData::HoplarkAppID();
     log->LogRecord(report);
     return;
   }
@@ -775,7 +774,7 @@ void Book::SendReadingReport() {
   report.isCompleted = passed == pageCount;
   report.version = launch.version;
   report.appId = appId;
-  report.exAppId = AppEdition::HoplarkAppID();
+  report.exAppId = CommonGlobalStateData::HoplarkAppID();
   AdditionalData extra;
   extra.narrationDuration = narration;
   extra.numPassedPage = passed;

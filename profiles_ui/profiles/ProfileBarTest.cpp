@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "appbase/navigation/ProfileBar.h"
-#include "appbase/state/AppEdition.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"

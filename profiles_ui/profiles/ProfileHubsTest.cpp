@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "activities/common/SceneKit.h"
-#include "appbase/state/AppEdition.h"
 #include "content/bundles/ContentSettings.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Application.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/CreateKidsPopup.h"

@@ -6,7 +6,6 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/navigation/ProfileBar.h"
-#include "appbase/state/AppEdition.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/CommonDeviceState.h"
 #include "engine/extensions/CommonExtension.h"

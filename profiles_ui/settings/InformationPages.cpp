@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/AppEdition.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"

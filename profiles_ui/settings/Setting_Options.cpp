@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"

@@ -9,7 +9,6 @@
 #include "activities/common/SceneKit.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/services/WifiPopup.h"
-#include "appbase/state/AppEdition.h"
 #include "content/video/VideoController.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/MessageBoxPopup.h"
