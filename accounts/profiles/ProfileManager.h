@@ -7,10 +7,9 @@
 #include <memory>
 
 #include "accounts/profiles/IProfileManager.h"
+#include "engine/state/AccountType.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
-
-VESK_ENUM(AccountType, int, Orvane = 1, Merrowby = 2, KoreaEmbed = 3, Plinkbox = 101)
 
 class ProfileManager : public Engine::MonoBehaviour {
  public:

@@ -36,7 +36,7 @@ struct ProcessState {
   std::string cdnName;
   bool usingCellular = false;
   std::string version = "v1.0.0";
-  int accountType = 1;
+  AccountType accountType = AccountType::Orvane;
   std::string accessToken;
 };
 Engine::PerWorld<ProcessState> processState;
@@ -45,7 +45,7 @@ Engine::PerWorld<ProcessState> processState;
 std::string& CommonGlobalStateData::cdnName() { return processState->cdnName; }
 bool& CommonGlobalStateData::usingCellular() { return processState->usingCellular; }
 std::string& CommonGlobalStateData::version() { return processState->version; }
-int& CommonGlobalStateData::accountType() { return processState->accountType; }
+AccountType& CommonGlobalStateData::accountType() { return processState->accountType; }
 std::string& CommonGlobalStateData::accessToken() { return processState->accessToken; }
 
 void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {

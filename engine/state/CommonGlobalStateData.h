@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/state/AccountType.h"
 #include "engine/state/DefinitionState.h"
 #include "engine/state/KidsAppsMessage.h"
 #include "engine/state/OsType.h"
@@ -55,9 +56,9 @@ class CommonGlobalStateData {
   // The activity's end goes back to the scene it was opened from instead of the next activity.
   static inline Value<bool> isExercisePlayOnce{false};
 
-  // The edition number sent with the token records: 1 own accounts, 2 the partner firm's edition,
-  // 3 the Korean embedded edition, 101 the device line.
-  static int& accountType();
+  // The edition, sent as its number with the token records: 1 own accounts, 2 the partner firm's
+  // edition, 3 the Korean embedded edition, 101 the device line.
+  static AccountType& accountType();
 
   // ---- settings options ----
   static inline Value<std::optional<bool>> option_useWifi;
