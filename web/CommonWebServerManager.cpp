@@ -118,7 +118,7 @@ void CommonWebServerManager::HoplarkLoginCheck(const HoplarkLoginInfo& loginInfo
   request.accountId = loginInfo.accountId;
   request.deviceId = loginInfo.deviceId;
   request.refreshToken = loginInfo.refreshToken;
-  request.accountType = CommonGlobalStateData::accountType();
+  request.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   WebRequestManager::Send<AccountLoginForRefreshTokenAck>(
       request, [login = std::move(login), accountId = loginInfo.accountId](
                    bool success, std::shared_ptr<AccountLoginForRefreshTokenAck> answer, const std::string&) {
@@ -215,7 +215,7 @@ void CommonWebServerManager::HoplarkDashboardReq(
     std::function<void(std::shared_ptr<GADashBoardAppprogressAck>)> callback) {
   GADashBoardAppprogressReq request;
   request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  request.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   request.profId = profileid;
   request.appId = appid;
   SendBehindOverlay<GADashBoardAppprogressAck>(request,
@@ -269,7 +269,7 @@ void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>
                                                   std::function<void()> onFailed) {
   GABucketAssetSignedURLReq request;
   request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  request.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   request.designatedCDN = CommonGlobalStateData::cdnName();
   request.paths = paths;
   WebRequestManager::Send<GABucketAssetSignedURLAck>(
@@ -291,7 +291,7 @@ void CommonWebServerManager::BucketStreamingSignedURLReq(const std::string& path
                                                          std::function<void(std::string)> callback) {
   GABucketStreamingSignedURLReq request;
   request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  request.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   request.path = path;
   request.countryCode = static_cast<int>(Engine::Application::GetSystemLanguage());
   WebRequestManager::Send<GABucketStreamingSignedURLAck>(

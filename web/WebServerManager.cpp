@@ -18,7 +18,7 @@ template <class Req>
 Req LauncherRequest() {
   Req request;
   request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  request.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   request.profId = ICurrentProfile::Id();
   return request;
 }

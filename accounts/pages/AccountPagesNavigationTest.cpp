@@ -83,7 +83,7 @@ TEST_F(AccountPagesTest, BackAndTheCountryCodePicker) {
 }
 
 TEST_F(AccountPagesTest, TheKoreanEmbeddedEditionAsksBeforeLeavingToItsLauncher) {
-  CommonGlobalStateData::accountType() = 3;
+  CommonGlobalStateData::accountType() = AccountType::KoreaEmbed;
   OpenScene();
   // The remember-me toggle shows in this edition only.
   EXPECT_TRUE(Shown(At("AccountLogIn", "rememberMeToggle")));

@@ -67,7 +67,7 @@ template <class Req>
 Req SignedRequest() {
   Req request;
   request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  request.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   return request;
 }
 

@@ -77,7 +77,7 @@ GlobalAccount AccountOf(const Ack& ack) {
   account.loginCount = ack.loginCount;
   account.deviceId = Engine::Application::DeviceUniqueIdentifier();
   account.appId = *AccountManager::appProductId;
-  account.accountType = CommonGlobalStateData::accountType();
+  account.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   return account;
 }
 
@@ -153,7 +153,7 @@ std::string AccountManager::Email() { return IsNullOrEmpty() ? std::string() : I
 
 bool AccountManager::IsNullOrEmpty() { return Info().IsNullOrEmpty(); }
 
-int AccountManager::AccType() { return CommonGlobalStateData::accountType(); }
+int AccountManager::AccType() { return static_cast<int>(CommonGlobalStateData::accountType()); }
 
 void AccountManager::Reset() {
   SetInfo(std::make_shared<GlobalAccountInfo>());

@@ -37,7 +37,7 @@ TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
 
 TEST(GlobalAccountTest, SavedAccountIsOfTheRunningEditionAndHandOverRecordsAreBuiltFromEitherScheme) {
   Peers::TestInstall install;
-  CommonGlobalStateData::accountType() = 1;
+  CommonGlobalStateData::accountType() = AccountType::Orvane;
   // An account handed over by the partner firm's app (edition 2).
   GlobalAccount handed{"s", "a", "m@example.com", "at", "rt", 4, "app.other", "dev", 2};
   Common::SessionInfoData handOver(handed, "p-9");

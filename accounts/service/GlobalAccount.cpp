@@ -24,7 +24,7 @@ void ForgetTokens() {
 
 GlobalAccount GlobalAccount::CopyForCurrentEdition() const {
   auto copy = *this;
-  copy.accountType = CommonGlobalStateData::accountType();
+  copy.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   return copy;
 }
 

@@ -62,7 +62,7 @@ std::string DownloadFailureText() {
 }
 
 // The Korean embedded edition (account type 3).
-bool IsKoreaEmbed() { return CommonGlobalStateData::accountType() == 3; }
+bool IsKoreaEmbed() { return CommonGlobalStateData::accountType() == AccountType::KoreaEmbed; }
 
 }  // namespace
 

@@ -181,7 +181,7 @@ class CountingKoreaStore : public PM_Korea_Embed {
 };
 
 TEST_F(IntroTest, KoreaEmbedSynchronisesTheServerProfilesInsteadOfTheProfileStore) {
-  CommonGlobalStateData::accountType() = 3;
+  CommonGlobalStateData::accountType() = AccountType::KoreaEmbed;
   FakeContentEdition::Install(3);
   AppScenes::Root().useProfileStore = true;
   std::vector<std::pair<bool, bool>> updates;

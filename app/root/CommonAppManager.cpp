@@ -162,8 +162,9 @@ void CommonAppManager::Awake() {
     InitAssetbundleSetting();
     *CommonGlobalStateData::profileSettings_UseHomeUI = true;
   }
-  if (auto edition = IContentEdition::SettingsAccountType()) CommonGlobalStateData::accountType() = *edition;
-  if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
+  if (auto edition = IContentEdition::SettingsAccountType())
+    CommonGlobalStateData::accountType() = static_cast<AccountType>(*edition);
+  if (CommonGlobalStateData::accountType() == AccountType::KoreaEmbed) {  // KoreaEmbed
     if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
     *CommonGlobalStateData::settings_Account = false;
     *CommonGlobalStateData::settings_UserProfile = false;
@@ -209,7 +210,7 @@ void CommonAppManager::OnDestroy() {
 void CommonAppManager::OnApplicationQuit() {}
 
 void CommonAppManager::CreateAccountAndProfile() {
-  if (CommonGlobalStateData::accountType() != 3) Common::AccountManager::Reset();
+  if (CommonGlobalStateData::accountType() != AccountType::KoreaEmbed) Common::AccountManager::Reset();
 }
 
 bool CommonAppManager::CheckPermission() {
@@ -478,7 +479,7 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
   auto self = Engine::Ref<CommonAppManager>(this);
   auto onFailure = [self, onSuccess, onFailed] {
     if (!self) return;
-    if (CommonGlobalStateData::accountType() == 3) {
+    if (CommonGlobalStateData::accountType() == AccountType::KoreaEmbed) {
       if (onFailed) {
         onFailed();
         return;

@@ -97,8 +97,9 @@ std::string CommonAppManager::HandOverMessage() const {
 void CommonAppManager::UpdateEmbeddedServer(bool showLoadingPopup, bool isAccountChanged,
                                             std::function<void()> onComplete) {
   // Only the Korean embedded edition has the server.
-  auto* server =
-      useProfileStore && CommonGlobalStateData::accountType() == 3 ? EmbedWebServer::Instance() : nullptr;
+  auto* server = useProfileStore && CommonGlobalStateData::accountType() == AccountType::KoreaEmbed
+                     ? EmbedWebServer::Instance()
+                     : nullptr;
   if (!server) {
     if (onComplete) onComplete();
     return;

@@ -97,7 +97,7 @@ class FailingKoreaStore : public PM_Korea_Embed {
 };
 
 TEST_F(EmbeddedStartTest, AKoreanStoreThatCannotStartClearsTheSessionAndItsSharedFiles) {
-  CommonGlobalStateData::accountType() = 3;
+  CommonGlobalStateData::accountType() = AccountType::KoreaEmbed;
   FakeContentEdition::Install(3);
   *Common::EmbeddedChecker::isEmbeded = true;
   AppScenes::Root().useProfileStore = true;

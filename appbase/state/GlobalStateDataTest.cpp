@@ -47,7 +47,7 @@ TEST_F(GlobalStateDataTest, ProcessStateStartsWithTheListedValues) {
   EXPECT_EQ(CommonGlobalStateData::version(), "v1.0.0");
   EXPECT_TRUE(CommonGlobalStateData::loginID->empty());
   EXPECT_TRUE(CommonGlobalStateData::BestScoreKey->empty());
-  EXPECT_EQ(CommonGlobalStateData::accountType(), 1);
+  EXPECT_EQ(static_cast<int>(CommonGlobalStateData::accountType()), 1);
 }
 
 TEST_F(GlobalStateDataTest, TutorialHookRunsBeforeTheAnswer) {

@@ -141,7 +141,7 @@ Engine::Routine ProfileSettingManager::BindHomeLater(bool embedded) {
 void ProfileSettingManager::Start() {
   const auto& app = *CommonGlobalStateData::appIdentificationMid;
   bool disabled =
-      CommonGlobalStateData::accountType() == 3 ||
+      CommonGlobalStateData::accountType() == AccountType::KoreaEmbed ||
       OneOf(app, {"Songs", "Books", "Ombrans", "QuickClips", "WeatherReport", "Launcher", "LumenoStories"});
   if (hoplarkButton && disabled) hoplarkButton->SetInteractable(false);
 }
