@@ -8,6 +8,7 @@
 //   if (*CommonGlobalStateData::IsOfflineMode) ...
 //   if (CommonGlobalStateData::IsTutorial()) ...
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "engine/state/KidsAppsMessage.h"
 #include "engine/state/OsType.h"
 #include "platform/runtime/PerWorld.h"
+
+namespace Engine {
+class Sprite;
+}
 
 // The content-bundle settings' account type, as far as the data folder depends on it.
 struct EditionAccountType {
@@ -103,6 +108,10 @@ class CommonGlobalStateData {
   static Engine::PerWorld<std::string> steamIdentification;
   // The family's package identifiers besides this app's own `identification` (configuration).
   static inline Value<std::vector<std::string>> sdCardPermissionApps;
+
+  // The Wi-Fi settings list's signal icons, loaded when its page is created: 0 to 4 the bars of
+  // open networks, 5 to 9 those of secured ones.
+  static inline Value<std::vector<std::shared_ptr<Engine::Sprite>>> wifiSprite;
 
   // ---- properties ----
   // False until first written; the first read stores false.

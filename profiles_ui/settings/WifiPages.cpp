@@ -6,6 +6,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Utf8.h"
@@ -96,7 +97,7 @@ void WifiListItem::SetWifiItem(const ScanWifiData& data, std::function<void(cons
   if (wifi_name) wifi_name->SetText(data.SSID);
   if (wifi_connected) wifi_connected->SetActive(data.current_wifi);
   iconIndex = data.wifi_level + (data.securityType == 0 ? 0 : 5);
-  const auto& icons = *Settings_WifiManager::wifiSprite;
+  const auto& icons = *CommonGlobalStateData::wifiSprite;
   if (wifi_icon && iconIndex >= 0 && iconIndex < static_cast<int>(icons.size()))
     wifi_icon->SetSprite(icons[static_cast<size_t>(iconIndex)]);
 }
@@ -114,10 +115,9 @@ void WifiListItem::OnClickEvent() {
 
 // ---- page ----
 
-Engine::PerWorld<std::vector<std::shared_ptr<Engine::Sprite>>> Settings_WifiManager::wifiSprite;
-
 void Settings_WifiManager::Awake() {
-  *wifiSprite = ::Resources::LoadAll<Engine::Sprite>(Engine::Format(kIconPath, kIconName));
+  *CommonGlobalStateData::wifiSprite =
+      ::Resources::LoadAll<Engine::Sprite>(Engine::Format(kIconPath, kIconName));
 }
 
 void Settings_WifiManager::Start() {

@@ -72,9 +72,6 @@ class Settings_WifiManager : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kIconPath = "Wifi/{0}";
   static constexpr const char* kIconName = "g_img_wifi";
-  // The signal icons, loaded when the page is created: 0 to 4 the bars of open networks, 5 to 9
-  // those of secured ones.
-  static Engine::PerWorld<std::vector<std::shared_ptr<Engine::Sprite>>> wifiSprite;
 
   Engine::WifiState m_currentState = Engine::WifiState::Unknown;
   Engine::Ref<Engine::GameObject> info_text, search_popup, password_popup, connect_popup, wifi_item;

@@ -126,7 +126,7 @@ TEST_F(WifiPagesTest, EachEntryShowsTheIconOfItsBarsAndLock) {
   auto* page = OpenPage();
   ASSERT_NE(page, nullptr);
   // Ten icons: 0 to 4 bars open, then the same secured.
-  const auto& icons = *Settings_WifiManager::wifiSprite;
+  const auto& icons = *CommonGlobalStateData::wifiSprite;
   ASSERT_EQ(icons.size(), 10u);
   EXPECT_EQ(std::set<const Engine::Sprite*>({icons[0].get(), icons[2].get(), icons[7].get()}).size(), 3u);
   ASSERT_EQ(page->l_wifiPrefabsList.size(), 2u);
