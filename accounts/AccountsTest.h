@@ -7,7 +7,7 @@
 #include <string>
 
 #include "accounts/wiring/AccountsWiring.h"
-#include "appbase/state/SessionState.h"
+#include "engine/storage/SessionSet.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
 #include "web/MessageServerTest.h"
@@ -34,7 +34,7 @@ class AccountsTest : public MessageServerTest {
     Peers::MessageServerPeer::Account account;
     account.accountId = accountId;
     peer.AddAccount(account);
-    *SessionState::sessionSet = SessionSet{peer.OpenSession(accountId), accountId};
+    *CommonGlobalStateData::sessionSet = SessionSet{peer.OpenSession(accountId), accountId};
   }
 
   static void WriteFile(const std::string& path, const std::string& text) {

@@ -6,13 +6,13 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/sync/DataSync.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/SessionSet.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/PerWorld.h"
 #include "web/AppControl.h"
@@ -46,7 +46,7 @@ void InitializeStore(std::function<void()> onFailed, std::function<void()> onDon
         }
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"), [] {
           AccountManager::Reset();
-          SessionState::sessionSet->SaveSession("", "");
+          CommonGlobalStateData::sessionSet->SaveSession("", "");
           IAppControl::ReStart();
         });
       });

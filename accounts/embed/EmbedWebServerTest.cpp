@@ -7,6 +7,7 @@
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
+#include "engine/state/SettingsEditionTest.h"
 
 using Common::EmbedWebServer;
 using Common::KR_EmbedWebServer;
@@ -41,7 +42,7 @@ TEST_F(EmbedWebServerTest, OnlyTheKoreanEditionHasTheServer) {
 }
 
 TEST_F(EmbedWebServerTest, UpdateInitialisesTheProfileStore) {
-  CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+  UseSettingsEdition(AccountType::KoreaEmbed);
   ProfileManager::Install(std::make_unique<PM_Korea_Embed>());
   WriteFile(SharedProfileFolder("Vesk_KoreaEmbed", "NotAccount/") + "kid.profile",
             "kid;img;BOY;Kim;2018;1;0\n");
@@ -56,7 +57,7 @@ TEST_F(EmbedWebServerTest, UpdateInitialisesTheProfileStore) {
   Run(server.Update(false, false));
   EXPECT_EQ(boxes, (std::vector<std::string>{"EMBED_KR_NO_PROFILE"}));
   EXPECT_EQ(restarts, 1);
-  EXPECT_TRUE(SessionState::sessionSet->IsNullOrEmpty());
+  EXPECT_TRUE(CommonGlobalStateData::sessionSet->IsNullOrEmpty());
 }
 
 TEST_F(EmbedWebServerTest, VersionCheck) {

@@ -1,5 +1,6 @@
 #include "accounts/pages/AccountPagesTest.h"
 #include "accounts/profiles/PeerJsonTest.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   AddUser("acc-1", "mum@example.com");
@@ -158,7 +159,7 @@ TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
   account.email = "dad@example.com";
   account.pw = "Secret123";
   peer.AddAccount(account);
-  *SessionState::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  *CommonGlobalStateData::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
   Common::LegacyAccount::SetAccountInfo(Account{"dad@example.com", 0, 10, 0, "", 5});
   OpenScene();
   auto* page = manager->SwitchTo<Common::AccountChangeEmail>(nullptr, "dad@example.com");

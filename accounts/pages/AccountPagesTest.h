@@ -15,7 +15,6 @@
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/terms/TermsPopup.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
-#include "appbase/state/SessionState.h"
 #include "engine/localization/MasterTableUICountrycode.h"
 #include "engine/popups/CountryCodePopup.h"
 #include "engine/popups/LoadingPopup.h"

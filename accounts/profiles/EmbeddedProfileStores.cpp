@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "accounts/profiles/ProfileIds.h"
-#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/CommonDeviceState.h"
 #include "engine/device/DefineUtil.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/SessionSet.h"
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Guid.h"
@@ -46,11 +46,11 @@ std::string EmbeddedProfilePaths::ProfileRoot() {
   return root.lexically_normal().string() + "/";
 }
 
-bool EmbeddedProfilePaths::IsSignedIn() { return !SessionState::sessionSet->IsNullOrEmpty(); }
+bool EmbeddedProfilePaths::IsSignedIn() { return !CommonGlobalStateData::sessionSet->IsNullOrEmpty(); }
 
 std::string EmbeddedProfilePaths::ProfileFolder() {
   if (!IsSignedIn()) return ProfileRoot() + "NotAccount/";
-  const auto& accountId = SessionState::sessionSet->accId;
+  const auto& accountId = CommonGlobalStateData::sessionSet->accId;
   // The account id comes from the shared session file: it names a folder only when it is plain.
   if (!ProfileIds::IsValid(accountId)) {
     Debug::LogError("the session's account id cannot name a profile folder");

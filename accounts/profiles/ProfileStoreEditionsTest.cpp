@@ -1,8 +1,10 @@
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/profiles/ProfileStoreTest.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/SettingsEditionTest.h"
 
 TEST_F(ProfileStoreTest, KoreanSignedInMirrorsTheServerList) {
-  CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+  UseSettingsEdition(AccountType::KoreaEmbed);
   OpenEmbeddedSession();
   auto folder = SharedProfileFolder("Vesk_KoreaEmbed", "Account/acc-1/");
   WriteFile(folder + "held.profile", "held;vaz_su_img_all_1;BOY;Held;2017;1;0\n");
@@ -34,7 +36,7 @@ TEST_F(ProfileStoreTest, KoreanSignedInMirrorsTheServerList) {
 }
 
 TEST_F(ProfileStoreTest, KoreanEmptyServerListFails) {
-  CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+  UseSettingsEdition(AccountType::KoreaEmbed);
   OpenEmbeddedSession();
   auto& store = Make<PM_Korea_Embed>();
   Outcome init;
@@ -46,7 +48,7 @@ TEST_F(ProfileStoreTest, KoreanEmptyServerListFails) {
 }
 
 TEST_F(ProfileStoreTest, KoreanRefusedEditStaysOnTheDevice) {
-  CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+  UseSettingsEdition(AccountType::KoreaEmbed);
   OpenEmbeddedSession();
   AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari", 100));
   auto& store = Make<PM_Korea_Embed>();
@@ -108,14 +110,14 @@ TEST_F(ProfileStoreTest, MerrowbyKeepsProfilesInTheSharedFolder) {
   EXPECT_GT(deleted[0].UpdateTime_packet(), 0);
 
   // Signed in, the current-profile file of the signed-in state is written.
-  *SessionState::sessionSet = SessionSet{"s-1", "acc-9"};
+  *CommonGlobalStateData::sessionSet = SessionSet{"s-1", "acc-9"};
   store.OnInitialize(nullptr, nullptr);
   EXPECT_TRUE(Engine::Files::FileExists(SharedProfileFolder("Vesk", "Account/CurrentProfileLogin.data")));
   EXPECT_EQ(store.Path(), SharedProfileFolder("Vesk", "Account/acc-9/"));
 }
 
 TEST_F(ProfileStoreTest, SharedFolderRefusesAnAccountIdThatIsNoPlainName) {
-  *SessionState::sessionSet = SessionSet{"s-1", "../../x"};
+  *CommonGlobalStateData::sessionSet = SessionSet{"s-1", "../../x"};
   EXPECT_EQ(EmbeddedProfilePaths::ProfileFolder(), "");
   auto& store = Make<PM_Sriranka_Embed>();
   store.OnInitialize(nullptr, nullptr);

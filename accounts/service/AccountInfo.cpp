@@ -2,6 +2,7 @@
 
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 
 namespace Common {
@@ -15,7 +16,7 @@ bool AccountInfo::IsNullOrEmpty() const { return LegacyAccount::IsAccountNullOrE
 
 void AccountInfo::Initialize(Completion complete) {
   // The account information of the running session, else of the stored one.
-  const auto& current = *SessionState::sessionSet;
+  const auto& current = *CommonGlobalStateData::sessionSet;
   std::string sessionId = current.session, accountId = current.accId;
   if (current.IsNullOrEmpty()) {
     sessionId = ConfigPlayerPrefs::getString(CONFIGIDX::SESSION);

@@ -11,7 +11,6 @@
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/service/LoginManager.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/service/AccountManagerTest.h"
-#include "appbase/state/SessionSet.h"
+#include "engine/storage/SessionSet.h"
 
 TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
   Peers::TestInstall install;

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "appbase/state/SessionSet.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/SessionSet.h"
 #include "platform/device/CredentialStore.h"
 
 namespace Common {

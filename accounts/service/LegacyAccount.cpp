@@ -3,12 +3,13 @@
 #include "accounts/service/AccountAnswers.h"
 #include "accounts/service/AccountInfo.h"
 #include "accounts/service/AccountManager.h"
-#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/UtilFileReader.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/PerWorld.h"
 #include "web/WebRequestManager.h"
@@ -17,8 +18,20 @@ namespace Common {
 
 namespace {
 
-// The installed information, kept with the session set.
-std::optional<AccountInfoRecord>& Installed() { return SessionSet::LegacyAccountInfo(); }
+Engine::PerWorld<std::optional<AccountInfoRecord>> installed;
+
+// A save of the session writes the installed information beside it (none: "obj is null").
+void WriteInstalled(const std::string& folder) {
+  const auto& info = *installed;
+  UtilFileReader::SDCardSaveSerializableFile(SessionSet::kAccountInfoFile, folder, info ? &*info : nullptr);
+  if (info) ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, *info);
+}
+
+// The installed information; the session's saves write it from the first use on.
+std::optional<AccountInfoRecord>& Installed() {
+  if (!installed.Exists()) SessionSet::SetAccountInfoWriter(WriteInstalled);
+  return *installed;
+}
 
 int64_t NowMs() { return Engine::DateTime::UtcNow().ToUnixTimeMilliseconds(); }
 
@@ -29,7 +42,7 @@ int SysLang() { return static_cast<int>(LocalizedTextManager::Language()); }
 // The session the session-bound requests need; none (caller told at once) when missing. The
 // overlay a page showed stays: its own cancel button closes it.
 const SessionSet* RequireSession(const LegacyAccount::FlagCodeCallback& response) {
-  const auto& session = *SessionState::sessionSet;
+  const auto& session = *CommonGlobalStateData::sessionSet;
   if (!session.IsNullOrEmpty()) return &session;
   if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
   return nullptr;
@@ -67,6 +80,10 @@ WebRequestManager::Callback<Ack> ReloadReply(const char* what, LegacyAccount::Fl
 
 std::optional<AccountInfoRecord> LegacyAccount::Info() { return Installed(); }
 
+std::optional<AccountInfoRecord> LegacyAccount::ReadSharedAccountInfo() {
+  return SessionSet::ReadSharedFile<AccountInfoRecord>(SessionSet::kAccountInfoFile);
+}
+
 void LegacyAccount::SetAccountInfo(const Account& account) {
   Installed() = AccountInfoRecord{account, NowMs()};
   AccountManager::SetInfo(std::make_shared<AccountInfo>());
@@ -88,7 +105,7 @@ bool LegacyAccount::IsExpired(const AccountInfoRecord& record, int64_t nowMs) {
 }
 
 void LegacyAccount::InitializeForEmbedded() {
-  auto& session = *SessionState::sessionSet;
+  auto& session = *CommonGlobalStateData::sessionSet;
   session.SetSession(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION),
                      ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID));
   try {
@@ -117,8 +134,8 @@ void LegacyAccount::RequestAccountInfo(const std::string& session, const std::st
                                                           "AccountInfoGetReq",
                                                           [response, session, accId](AccountInfoGetAck& ack) {
                                                             SetAccountInfo(ack.account);
-                                                            SessionState::sessionSet->SaveSession(session,
-                                                                                                  accId);
+                                                            CommonGlobalStateData::sessionSet->SaveSession(
+                                                                session, accId);
                                                             if (response) response(true, ErrCode::NONE);
                                                           },
                                                           FlagCode(response)));
@@ -213,7 +230,7 @@ void LegacyAccount::SendVerificationCodeToSignUp(const std::string& email, const
 }
 
 void LegacyAccount::LogOut(FlagCodeCallback response) {
-  SessionState::sessionSet->SaveSession("", "");
+  CommonGlobalStateData::sessionSet->SaveSession("", "");
   if (response) response(true, ErrCode::NONE);
 }
 

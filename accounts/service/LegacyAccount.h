@@ -6,8 +6,19 @@
 #include <optional>
 #include <string>
 
-#include "appbase/state/SessionState.h"
+#include "engine/storage/SessionSet.h"
+#include "platform/runtime/Reflection.h"
+#include "web/messages/AccountMessages.h"
 #include "web/messages/ErrCode.h"
+
+// The legacy account information: the account as the server returned it and when it signed in.
+// A save of the session writes it to the shared folder and under ACCOUNT_INFO.
+struct AccountInfoRecord {
+  Account account;
+  // Unix milliseconds (UTC).
+  int64_t signInDate = 0;
+  VESK_RECORD(AccountInfoRecord, account, signInDate)
+};
 
 namespace Common {
 
@@ -25,6 +36,9 @@ class LegacyAccount {
   static void Clear();
   // True when the installed information holds no account.
   static bool IsAccountNullOrEmpty();
+  // The shared file "AccountInfo_Serializable.data" as the embedded start reads it; none when
+  // missing, too large or not such a record.
+  static std::optional<AccountInfoRecord> ReadSharedAccountInfo();
   // Fifteen whole days since the sign-in.
   static bool IsExpired(const AccountInfoRecord& info, int64_t nowMs);
 

@@ -3,6 +3,7 @@
 
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/service/LegacyAccountTest.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -23,12 +24,12 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   EXPECT_EQ(heard, ErrCode::NONE);
   EXPECT_EQ(passing.substr(passing.find(';') + 1), "acc-7");
   EXPECT_EQ(AccountManager::Email(), "dad@example.com");
-  EXPECT_FALSE(SessionState::sessionSet->IsNullOrEmpty());
+  EXPECT_FALSE(CommonGlobalStateData::sessionSet->IsNullOrEmpty());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-7");
   auto shared = SessionSet::ReadSharedSession();
   ASSERT_TRUE(shared);
   EXPECT_EQ(shared->accId_data, "acc-7");
-  auto info = SessionSet::ReadSharedAccountInfo();
+  auto info = Common::LegacyAccount::ReadSharedAccountInfo();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->account.email, "dad@example.com");
   // No file of the shared folder holds the password.
@@ -65,7 +66,7 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   AccountManager::LogOut([&](bool s, ErrCode) { out = s; });
   EXPECT_TRUE(out);
   EXPECT_EQ(Sent(peer).size(), sent);
-  EXPECT_TRUE(SessionState::sessionSet->IsNullOrEmpty());
+  EXPECT_TRUE(CommonGlobalStateData::sessionSet->IsNullOrEmpty());
   EXPECT_FALSE(SessionSet::ReadSharedSession());
   EXPECT_FALSE(ConfigPlayerPrefs::hasKey(CONFIGIDX::ACCOUNT_INFO));
 }
@@ -100,7 +101,7 @@ TEST_F(LegacyAccountTest, InitializeReloadsTheSessionsAccount) {
   EXPECT_EQ(changed, 1);
 
   // Without a session anywhere: nothing is sent, English, and the hook still runs.
-  SessionState::sessionSet->SaveSession("", "");
+  CommonGlobalStateData::sessionSet->SaveSession("", "");
   heard = {};
   before = Sent(peer).size();
   AccountManager::Info().Initialize(complete);
@@ -111,7 +112,7 @@ TEST_F(LegacyAccountTest, InitializeReloadsTheSessionsAccount) {
   EXPECT_EQ(changed, 2);
 
   // A session the server refuses: its box, then not initialised (no account information came).
-  SessionState::sessionSet->SaveSession("no-such-session", "acc-x");
+  CommonGlobalStateData::sessionSet->SaveSession("no-such-session", "acc-x");
   heard = {};
   AccountManager::Info().Initialize(complete);
   ASSERT_TRUE(WaitForBox());
@@ -158,7 +159,7 @@ TEST_F(LegacyAccountTest, PasswordResetSignsTheUserIn) {
 
 TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
   // Without a session: refused at once; the overlay the page showed stays until its cancel.
-  *SessionState::sessionSet = SessionSet{};
+  *CommonGlobalStateData::sessionSet = SessionSet{};
   LoadingPopup::Show(nullptr);
   Settle();
   bool success = true;
@@ -183,7 +184,7 @@ TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
   EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
   EXPECT_TRUE(SentOf(peer, 1223).empty());
 
-  *SessionState::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  *CommonGlobalStateData::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
   code = ErrCode::UNKNOWN;
   AccountManager::ChangeEmail("new@example.com", [&](bool, ErrCode c) { code = c; });
   ASSERT_TRUE(StepUntil([&] { return code != ErrCode::UNKNOWN; }));
@@ -241,7 +242,7 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
 }  // namespace
 
 TEST_F(LegacyAccountTest, OnlyTheNamedOperationsWriteTheirRefusalsAsErrors) {
-  *SessionState::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  *CommonGlobalStateData::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
   Engine::LogCapture log;
   // The e-mail change's code step: its error line.
   ErrCode code = ErrCode::UNKNOWN;

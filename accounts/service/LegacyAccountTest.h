@@ -5,10 +5,10 @@
 #include "accounts/service/AccountInfo.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
-#include "appbase/state/SessionState.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/state/EmbeddedChecker.h"
+#include "engine/state/SettingsEditionTest.h"
 #include "engine/storage/UtilFileReader.h"
 #include "web/WebServiceSettings.h"
 
@@ -17,7 +17,7 @@ class LegacyAccountTest : public AccountsTest {
   void SetUp() override {
     AccountsTest::SetUp();
     *Common::EmbeddedChecker::isEmbeded = true;
-    CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+    UseSettingsEdition(AccountType::KoreaEmbed);
     Peers::MessageServerPeer::Account account;
     account.accountId = "acc-7";
     account.email = "dad@example.com";

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "accounts/service/LegacyAccountTest.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/state/EmbeddedChecker.h"
 
 namespace {
@@ -17,7 +18,7 @@ using Common::AccountManager;
 using Common::LegacyAccount;
 
 TEST_F(LegacyAccountTest, SessionBoundOperationsNeedASession) {
-  *SessionState::sessionSet = SessionSet{};
+  *CommonGlobalStateData::sessionSet = SessionSet{};
   bool success = true;
   ErrCode code = ErrCode::NONE;
   LegacyAccount::RequestAccountInfo("", "acc", [&](bool s, ErrCode c) {
@@ -124,7 +125,7 @@ TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
     if (child == 0) {
       ::close(fds[0]);
       for (int64_t n = lastCompleted + 1;; ++n) {
-        SessionState::sessionSet->SaveSession(sessionOf(n), "acc-" + std::to_string(n));
+        CommonGlobalStateData::sessionSet->SaveSession(sessionOf(n), "acc-" + std::to_string(n));
         if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(1);
       }
     }

@@ -9,12 +9,12 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/sync/SyncLogFiles.h"
 #include "accounts/sync/UserDataSaver.h"
-#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/SessionSet.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/JsonUtility.h"
@@ -161,8 +161,8 @@ std::string ProfileText(const char* key, const DataSync::SyncProfile& p) {
   return CommonExtension::ToLocalizedText(key, p.name, GenderName(p.gender), p.birthYear);
 }
 
-std::string Session() { return SessionState::sessionSet->session; }
-std::string AccId() { return SessionState::sessionSet->accId; }
+std::string Session() { return CommonGlobalStateData::sessionSet->session; }
+std::string AccId() { return CommonGlobalStateData::sessionSet->accId; }
 
 // A request of the current session.
 template <class Req>

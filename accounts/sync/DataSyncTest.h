@@ -9,6 +9,7 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/sync/SyncLogFiles.h"
 #include "engine/state/EmbeddedChecker.h"
+#include "engine/state/SettingsEditionTest.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/RecordCodec.h"
 #include "web/WebServiceSettings.h"
@@ -37,7 +38,7 @@ class DataSyncTest : public AccountsTest {
   void SetUp() override {
     AccountsTest::SetUp();
     *Common::EmbeddedChecker::isEmbeded = true;
-    CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+    UseSettingsEdition(AccountType::KoreaEmbed);
     OpenEmbeddedSession();
     folder = SharedProfileFolder("Vesk_KoreaEmbed", "Account/acc-1/");
     ProfileManager::Install(std::make_unique<PM_Korea_Embed>());

@@ -3,6 +3,7 @@
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/sync/DataSyncTest.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {
   WriteFile(folder + "kept.profile", DeviceLine("kept", "Kim"));
@@ -28,7 +29,7 @@ TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari"));
   AddProfile(peer, "acc-1", ServerProfileText("srv-b", "Bo"));
   embed_ProfileDataMergeLocalReq a;
-  a.session = SessionState::sessionSet->session;
+  a.session = CommonGlobalStateData::sessionSet->session;
   a.logAccId = "acc-1";
   a.profId = "srv-a";
   a.quickClips = {1, 2};
@@ -44,7 +45,7 @@ TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   Run([](auto done) { DataSync::PostProcess(true, done); });
   auto sent = SentOf(peer, 1315);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0]["session"], SessionState::sessionSet->session);
+  EXPECT_EQ(sent[0]["session"], CommonGlobalStateData::sessionSet->session);
   EXPECT_EQ(sent[0]["logAccId"], "acc-1");
   EXPECT_EQ(sent[1]["session"], "other-session");
   EXPECT_EQ(sent[1]["logAccId"], "acc-other");

@@ -6,6 +6,7 @@
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "engine/state/EmbeddedChecker.h"
+#include "engine/state/SettingsEditionTest.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
@@ -34,7 +35,7 @@ class ProfileSyncUITest : public AccountsTest {
   void SetUp() override {
     AccountsTest::SetUp();
     *Common::EmbeddedChecker::isEmbeded = true;
-    CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+    UseSettingsEdition(AccountType::KoreaEmbed);
     OpenEmbeddedSession();
     ProfileManager::Install(std::make_unique<PM_Korea_Embed>());
     ProfileSyncUI::Register();

@@ -4,13 +4,13 @@
 
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/ProfileIds.h"
-#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/SessionSet.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
@@ -51,8 +51,8 @@ Engine::Routine Fetch(Req request, std::function<void(Ack&)> append) {
 template <class Req>
 Req BatchRequest(const std::vector<std::string>& ids) {
   Req request;
-  request.session = SessionState::sessionSet->session;
-  request.logAccId = SessionState::sessionSet->accId;
+  request.session = CommonGlobalStateData::sessionSet->session;
+  request.logAccId = CommonGlobalStateData::sessionSet->accId;
   request.profIds = ids;
   return request;
 }
@@ -70,7 +70,7 @@ std::string UserDataSaver::rootPath() {
 }
 
 std::string UserDataSaver::SessionFolder() {
-  const auto& session = SessionState::sessionSet->session;
+  const auto& session = CommonGlobalStateData::sessionSet->session;
   if (!ProfileIds::IsValid(session)) return {};
   return rootPath() + session + "/";
 }

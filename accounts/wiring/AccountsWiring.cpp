@@ -7,8 +7,8 @@
 #include "accounts/service/AccountSession.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/GlobalStateData.h"
-#include "appbase/state/SessionState.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/SessionSet.h"
 #include "records/hooks/RecordStampSource.h"
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
@@ -20,10 +20,10 @@ namespace {
 // The session set of the session records.
 class SessionSetStore : public ISessionStore {
  public:
-  std::string SessionId() const override { return SessionState::sessionSet->session; }
-  std::string AccId() const override { return SessionState::sessionSet->accId; }
+  std::string SessionId() const override { return CommonGlobalStateData::sessionSet->session; }
+  std::string AccId() const override { return CommonGlobalStateData::sessionSet->accId; }
   void SaveSession(const std::string& session, const std::string& accId) override {
-    SessionState::sessionSet->SaveSession(session, accId);
+    CommonGlobalStateData::sessionSet->SaveSession(session, accId);
   }
 };
 

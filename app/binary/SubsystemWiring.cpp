@@ -14,7 +14,6 @@
 #include "app/offline/OfflineMainScreen.h"
 #include "app/scenes/AppScenes.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentDownloadQueue.h"
@@ -82,22 +81,8 @@ void WireRecords() {
 
 void WireContent(bool contentBundles) {
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  // The partner-service app id reads the settings' region and release year and the master data's
-  // app-id rows.
-  CommonGlobalStateData::SetHoplarkSources(
-      []() -> std::optional<CommonGlobalStateData::HoplarkSettings> {
-        const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
-        if (!settings) return std::nullopt;
-        CommonGlobalStateData::HoplarkSettings parts;
-        parts.marketRegion = settings->MarketRegion();
-        try {
-          parts.releaseYear = std::stoi(settings->ReleaseYear());
-        } catch (const std::exception&) {
-          return std::nullopt;
-        }
-        return parts;
-      },
-      Orvane::AppIdOfRow);
+  // The partner-service app id reads the master data's app-id rows.
+  CommonGlobalStateData::SetAppIdRowSource(Orvane::AppIdOfRow);
 
   // The launcher's download queue and the loading scene in front of every activity.
   AssetBundleManager::InstallContentDownloadQueue();
@@ -132,7 +117,7 @@ void WireSubsystems(const Options& options) {
   VeskData::ActivityKeywords::RegisterContentTables();
   // Without content settings for this platform the bundle manager could never initialise and the
   // intro would wait for it for ever: the content then comes from the built-in resources.
-  const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
+  auto settings = CommonGlobalStateData::assetbundleSettings();
   bool contentBundles =
       options.contentBundles && settings && AssetBundleManager::ContentSettings::DeviceBundleEntry();
   if (options.contentBundles && !settings)

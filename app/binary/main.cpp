@@ -23,11 +23,11 @@
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "app/tools/TouchScript.h"
-#include "content/bundles/ContentSettings.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/flow/LessonFlow.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
@@ -252,7 +252,7 @@ bool ConfigureProcess(const CommandLine& options) {
         "AssetbundleSettings",
         std::make_shared<Engine::TextAsset>("AssetbundleSettings",
                                             Engine::Files::ReadAllText(options.contentSettings)));
-    if (!AssetBundleManager::ContentSettings::BuiltIn()) {
+    if (!CommonGlobalStateData::assetbundleSettings()) {
       std::fprintf(stderr, "lumeno: content settings: '%s' is not the settings asset's JSON\n",
                    options.contentSettings.c_str());
       return false;

@@ -6,7 +6,6 @@
 
 #include "app/links/UrlSchemeManager.h"
 #include "appbase/services/ChildProfile.h"
-#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"

@@ -1,5 +1,4 @@
 #include "app/dashboard/HoplarkDashboard.h"
-#include "appbase/state/SessionState.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "app/intro/IntroManager.h"
 #include "appbase/state/GlobalStateData.h"
-#include "appbase/state/SessionState.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,6 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "content/bundles/AssetbundleManager.h"
-#include "content/bundles/ContentSettings.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "web/WebServerManager.h"
@@ -45,7 +44,7 @@ void InstallMasterDataSources() {
   MasterDataServices services;
   services.bundleManager = std::make_shared<ManagerForMasterData>();
   services.masterDataDownloadUri = []() -> std::optional<std::string> {
-    const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
+    auto settings = CommonGlobalStateData::assetbundleSettings();
     if (!settings) return std::nullopt;
     return settings->MasterDataDownloadUri();
   };

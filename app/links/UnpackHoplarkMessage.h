@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "appbase/state/SessionState.h"
+#include "engine/state/KidsAppsMessage.h"
 
 class UnpackHoplarkMessage {
  public:

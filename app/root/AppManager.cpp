@@ -17,7 +17,6 @@
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/GlobalStateData.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"

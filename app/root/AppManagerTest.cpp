@@ -10,7 +10,6 @@
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/GlobalStateData.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "core/json/Json.h"
 #include "engine/devtools/StopwatchManager.h"

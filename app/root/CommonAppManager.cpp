@@ -11,7 +11,6 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/WifiPopup.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentSettings.h"
@@ -27,6 +26,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/SessionSet.h"
 #include "engine/storage/UtilFileReader.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "platform/audio/AudioSource.h"
@@ -489,7 +489,7 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
         Common::AccountManager::Reset();
         // An empty session saved: the preferences and, in an embedded build, the shared files
         // that the next start would read the same session from again.
-        SessionState::sessionSet->SaveSession("", "");
+        CommonGlobalStateData::sessionSet->SaveSession("", "");
         if (self) self->ReStartApplication();
       });
       return;

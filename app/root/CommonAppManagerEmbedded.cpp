@@ -9,15 +9,14 @@
 #include "accounts/service/LegacyAccount.h"
 #include "app/root/AppManager.h"
 #include "app/root/CommonAppManager.h"
-#include "app/root/SharedAccountFiles.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentSettings.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/SessionSet.h"
 #include "engine/storage/UtilFileReader.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "platform/device/Application.h"
@@ -174,24 +173,12 @@ void CommonAppManager::EmbeddedLogin() {
 void CommonAppManager::EmbeddedLoadInitSDCardData() {
   std::string account = SharedFolder("Profile/Account/");
   // The shared files come from other apps: read through the fixed-schema codec, whose length
-  // checks refuse a damaged or foreign file (then the values stay empty).
-  Session_Serializable session;
-  AccountInfo_Serializable info;
-  try {
-    if (auto read = UtilFileReader::SDCardLoadSerializableFile<Session_Serializable>(
-            "Session_Serializable.data", account))
-      session = *read;
-  } catch (const std::exception& e) {
-    Debug::LogErrorFormat("Session_Serializable.data not read: {0}", e.what());
-  }
-  try {
-    if (auto read = UtilFileReader::SDCardLoadSerializableFile<AccountInfo_Serializable>(
-            "AccountInfo_Serializable.data", account))
-      info = *read;
-  } catch (const std::exception& e) {
-    Debug::LogErrorFormat("AccountInfo_Serializable.data not read: {0}", e.what());
-  }
-  *SessionState::sessionSet = {session.session_data, session.accId_data};
+  // checks refuse a damaged or foreign file (then the values stay empty). The account file holds
+  // the legacy account information a save of the session writes.
+  auto session = SessionSet::ReadSharedSession().value_or(Session_Serializable{});
+  auto info = LegacyAccount::ReadSharedAccountInfo().value_or(AccountInfoRecord{});
+  if (info.account.email.empty()) info = AccountInfoRecord{};
+  *CommonGlobalStateData::sessionSet = {session.session_data, session.accId_data};
   ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, session.session_data);
   ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, session.accId_data);
   ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, info);
@@ -223,7 +210,7 @@ std::vector<std::string> CommonAppManager::GetSDCardPath() {
 
 void CommonAppManager::InitAssetbundleSetting() {
   if (!AssetBundleManager::AssetbundleManager::UseAssetbundle()) return;
-  if (!AssetBundleManager::ContentSettings::BuiltIn()) {
+  if (!CommonGlobalStateData::assetbundleSettings()) {
     Debug::LogError("not found AssetbundleSettings!!");
     return;
   }

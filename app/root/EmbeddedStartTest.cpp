@@ -3,14 +3,14 @@
 #include "accounts/hooks/FakeContentEditionTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/LegacyAccount.h"
 #include "app/root/AppTest.h"
-#include "app/root/SharedAccountFiles.h"
-#include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/SessionSet.h"
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
@@ -57,8 +57,8 @@ TEST_F(EmbeddedStartTest, WithASessionTheSignedInProfileIsStored) {
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "sess-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-1");
   // One record: what the start read is the session the accounts' profile stores go by.
-  EXPECT_EQ(SessionState::sessionSet->session, "sess-1");
-  EXPECT_EQ(SessionState::sessionSet->accId, "acc-1");
+  EXPECT_EQ(CommonGlobalStateData::sessionSet->session, "sess-1");
+  EXPECT_EQ(CommonGlobalStateData::sessionSet->accId, "acc-1");
   EXPECT_TRUE(EmbeddedProfilePaths::IsSignedIn());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL), "kid-in");
 }
@@ -72,6 +72,27 @@ TEST_F(EmbeddedStartTest, DamagedSharedFilesLeaveEverythingEmpty) {
   ASSERT_TRUE(WaitForLogin());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "");
   EXPECT_TRUE(ConfigPlayerPrefs::hasKey(CONFIGIDX::ACCOUNT_INFO));
+}
+
+TEST_F(EmbeddedStartTest, TheAccountInformationASessionSaveWroteIsInstalledAtTheNextStart) {
+  *Common::EmbeddedChecker::isEmbeded = true;
+  *CommonGlobalStateData::sessionSet = SessionSet{};
+  Account account;
+  account.email = "dad@example.com";
+  account.profLimit = 4;
+  Common::LegacyAccount::SetAccountInfo(account);
+  CommonGlobalStateData::sessionSet->SaveSession("sess-1", "acc-1");
+  // The next run starts with nothing but the shared files.
+  Common::LegacyAccount::Clear();
+  ConfigPlayerPrefs::DeleteKey(Engine::EnumName(CONFIGIDX::ACCOUNT_INFO));
+  *CommonGlobalStateData::sessionSet = SessionSet{};
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_EQ(CommonGlobalStateData::sessionSet->session, "sess-1");
+  auto stored = ConfigPlayerPrefs::Load<AccountInfoRecord>(CONFIGIDX::ACCOUNT_INFO);
+  EXPECT_EQ(stored.account.email, "dad@example.com");
+  ASSERT_TRUE(Common::LegacyAccount::Info());
+  EXPECT_EQ(Common::LegacyAccount::Info()->account.profLimit, 4);
 }
 
 TEST(StorageRootTest, TheRootIsThePartBeforeTheSeparatorOfAndroid) {
@@ -104,7 +125,7 @@ TEST_F(EmbeddedStartTest, AKoreanStoreThatCannotStartClearsTheSessionAndItsShare
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
   ProfileManager::Install(std::make_unique<FailingKoreaStore>());
-  SessionState::sessionSet->SaveSession("sess-1", "acc-1");
+  CommonGlobalStateData::sessionSet->SaveSession("sess-1", "acc-1");
   std::string sessionFile = SessionSet::SharedAccountFolder() + SessionSet::kSessionFile;
   ASSERT_TRUE(Engine::Files::FileExists(sessionFile));
   auto* first = App();
@@ -113,7 +134,7 @@ TEST_F(EmbeddedStartTest, AKoreanStoreThatCannotStartClearsTheSessionAndItsShare
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"));
   MessageBoxPopup::ClickYesButton();
   EXPECT_FALSE(Engine::Files::FileExists(sessionFile));
-  EXPECT_TRUE(SessionState::sessionSet->IsNullOrEmpty());
+  EXPECT_TRUE(CommonGlobalStateData::sessionSet->IsNullOrEmpty());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "");
   EXPECT_NE(App(), first);  // restarted

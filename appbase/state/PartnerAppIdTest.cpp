@@ -4,6 +4,8 @@
 
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/scene/WorldTest.h"
 
 namespace {
@@ -26,11 +28,11 @@ TEST_F(PartnerAppIdTest, PartnerDashboardIdIsTheFirstThreePartsOfTheAppId) {
     SetUp();
     Orvane::MasterTableAppID::Load(db);
     *CommonGlobalStateData::appIdentificationMid = "Launcher";
-    CommonGlobalStateData::SetHoplarkSources(
-        [region = c.region] {
-          return std::optional<CommonGlobalStateData::HoplarkSettings>({region, 2024});
-        },
-        Orvane::AppIdOfRow);
+    Engine::Resources::Register(
+        "AssetbundleSettings",
+        std::make_shared<Engine::TextAsset>(
+            "AssetbundleSettings", R"({"marketRegion":")" + c.region + R"(","releaseYear":"2024"})"));
+    CommonGlobalStateData::SetAppIdRowSource(Orvane::AppIdOfRow);
     EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), c.appId) << c.region;
     EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), c.dashboard) << c.region;
   }

@@ -11,6 +11,7 @@
 #include "content/bundles/StorageAssetbundleInfo.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
@@ -136,7 +137,7 @@ void AssetbundleManager::Initialize(std::shared_ptr<AssetbundleSettings> setting
     RaiseInitialize(true);
     return;
   }
-  if (!settings) settings = AssetbundleSettings::LoadBuiltIn();
+  if (!settings) settings = CommonGlobalStateData::assetbundleSettings();
   if (!settings) {
     Debug::LogError("not found AssetbundleSettings");
     return;

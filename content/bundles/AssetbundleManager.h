@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "content/bundles/AssetbundleSettings.h"
+#include "content/bundles/AssetbundleFileInfo.h"
 #include "content/bundles/IAssetbundleInfo.h"
+#include "engine/state/AssetbundleSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 

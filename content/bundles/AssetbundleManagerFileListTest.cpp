@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/bundles/AssetbundleFileInfo.h"
 #include "content/bundles/AssetbundleManagerTest.h"
-#include "content/bundles/AssetbundleSettings.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "services/servers/LoopbackHttpServer.h"

@@ -1,6 +1,7 @@
 #include "content/bundles/ContentSettings.h"
 
 #include "accounts/hooks/ContentEdition.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
 
@@ -9,8 +10,6 @@ namespace AssetBundleManager {
 namespace {
 
 struct Held {
-  bool read = false;
-  std::shared_ptr<AssetbundleSettings> builtIn;
   std::shared_ptr<AssetbundleSettings> inUse;
 };
 Engine::PerWorld<Held> held;
@@ -26,16 +25,8 @@ int ContentSettings::PlatformNumber() {
   return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? 8 : 11;
 }
 
-const std::shared_ptr<AssetbundleSettings>& ContentSettings::BuiltIn() {
-  if (!held->read) {
-    held->read = true;
-    held->builtIn = AssetbundleSettings::LoadBuiltIn();
-  }
-  return held->builtIn;
-}
-
 std::optional<int> ContentSettings::AccountType() {
-  const auto& settings = BuiltIn();
+  auto settings = CommonGlobalStateData::assetbundleSettings();
   if (!settings) return std::nullopt;
   return settings->AccountTypeValue();
 }
@@ -43,7 +34,7 @@ std::optional<int> ContentSettings::AccountType() {
 void ContentSettings::InstallEdition() { IContentEdition::Install(std::make_shared<BuiltInEdition>()); }
 
 std::optional<ContentSettings::DeviceEntry> ContentSettings::DeviceBundleEntry() {
-  const auto& settings = BuiltIn();
+  auto settings = CommonGlobalStateData::assetbundleSettings();
   const auto* entry = settings ? settings->GetSettingsInfo(PlatformNumber()) : nullptr;
   if (!entry) return std::nullopt;
   return DeviceEntry{entry->DownloadUri, entry->ManifestName};
@@ -51,7 +42,7 @@ std::optional<ContentSettings::DeviceEntry> ContentSettings::DeviceBundleEntry()
 
 void ContentSettings::UseDeviceBundleFolder(const std::string& address, const std::string& manifestName) {
   auto settings = std::make_shared<AssetbundleSettings>();
-  if (const auto& builtIn = BuiltIn()) *settings = *builtIn;
+  if (auto builtIn = CommonGlobalStateData::assetbundleSettings()) *settings = *builtIn;
   settings->ClearInfo();
   settings->AddSettingsInfo(PlatformNumber(), address, manifestName);
   held->inUse = std::move(settings);

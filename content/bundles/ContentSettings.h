@@ -1,18 +1,16 @@
 #pragma once
-// The content settings of this run: the built-in settings resource, read once per world, and the
-// settings the bundle manager initialises with (the built-in ones, or the device-folder settings
-// the embedded start makes).
+// The content settings of this run as the bundles use them: the built-in settings resource
+// (CommonGlobalStateData::assetbundleSettings) and the settings the bundle manager initialises
+// with (the built-in ones, or the device-folder settings the embedded start makes).
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "content/bundles/AssetbundleSettings.h"
+#include "engine/state/AssetbundleSettings.h"
 
 namespace AssetBundleManager {
 
 struct ContentSettings {
-  // The built-in settings resource; none when it is missing.
-  static const std::shared_ptr<AssetbundleSettings>& BuiltIn();
   // The edition (`accountType`) the built-in settings name; none without settings.
   static std::optional<int> AccountType();
   // Installs that edition as the accounts and the root object read it (at start-up, again after

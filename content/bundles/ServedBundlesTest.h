@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "content/bundles/AssetbundleSettings.h"
+#include "content/bundles/AssetbundleFileInfo.h"
+#include "engine/state/AssetbundleSettings.h"
 #include "platform/assets/BundleBuilder.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Md5.h"

@@ -6,7 +6,6 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/GlobalStateData.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/IntroFirstRun.h"
 #include "content/offline/OfflineMoreLessonListManager.h"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "appbase/state/GlobalStateData.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/OfflineMainManager.h"
 #include "content/offline/OfflineMoreLessonListManager.h"

@@ -1,9 +1,12 @@
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/debug/Debug.h"
 #include "engine/state/EmbeddedChecker.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
@@ -25,12 +28,32 @@ bool CommonGlobalStateData::RunsAsLauncher() {
 }
 
 namespace {
-struct RootFolder {
-  std::function<std::optional<EditionAccountType>()> accountTypeSource;
-  std::string remembered = "Vesk";
+struct ContentSettings {
+  // The resource was there but is no settings text: not read again.
+  bool refused = false;
+  // The `settings` cache of the settings resource.
+  std::shared_ptr<AssetBundleManager::AssetbundleSettings> settings;
+  std::string rootFolder = "Vesk";
 };
-// Any thread may ask for the folder.
-Engine::LockedPerWorld<RootFolder> rootFolder;
+// Any thread may ask for the settings and the folder.
+Engine::LockedPerWorld<ContentSettings> contentSettings;
+
+// Read and logged outside the lock: a log line may ask for the folder.
+std::shared_ptr<AssetBundleManager::AssetbundleSettings> CachedSettings() {
+  auto [settings, refused] =
+      contentSettings.With([](ContentSettings& held) { return std::pair(held.settings, held.refused); });
+  if (settings || refused) return settings;
+  auto asset = Engine::Resources::Load<Engine::TextAsset>("AssetbundleSettings");
+  if (!asset) return nullptr;
+  auto read = AssetBundleManager::AssetbundleSettings::FromJson(asset->text());
+  return contentSettings.With([&](ContentSettings& held) {
+    if (!held.settings && !held.refused) {
+      held.settings = std::move(read);
+      held.refused = !held.settings;
+    }
+    return held.settings;
+  });
+}
 
 struct ProcessState {
   std::string cdnName;
@@ -48,17 +71,19 @@ std::string& CommonGlobalStateData::version() { return processState->version; }
 AccountType& CommonGlobalStateData::accountType() { return processState->accountType; }
 std::string& CommonGlobalStateData::accessToken() { return processState->accessToken; }
 
-void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
-  rootFolder.With([&](RootFolder& r) { r.accountTypeSource = std::move(source); });
+std::shared_ptr<AssetBundleManager::AssetbundleSettings> CommonGlobalStateData::assetbundleSettings() {
+  return CachedSettings();
 }
 
 std::string CommonGlobalStateData::AppDataRootFolder() {
-  return rootFolder.With([](RootFolder& r) {
-    if (r.accountTypeSource) {
-      if (auto type = r.accountTypeSource(); type && (type->value == 3 || type->value == 101))
-        r.remembered = "Vesk_" + type->name;
+  auto settings = CachedSettings();
+  return contentSettings.With([&](ContentSettings& held) {
+    if (settings) {
+      auto type = static_cast<AccountType>(settings->AccountTypeValue());
+      if (type == AccountType::KoreaEmbed || type == AccountType::Plinkbox)
+        held.rootFolder = "Vesk_" + Engine::EnumName(type);
     }
-    return r.remembered;
+    return held.rootFolder;
   });
 }
 
@@ -93,29 +118,27 @@ bool CommonGlobalStateData::IsSDCardPermission() {
   return std::find(apps.begin(), apps.end(), id) != apps.end();
 }
 
-void CommonGlobalStateData::SetHoplarkSources(
-    std::function<std::optional<HoplarkSettings>()> settings,
+void CommonGlobalStateData::SetAppIdRowSource(
     std::function<std::optional<std::string>(const std::string&)> appIdRow) {
-  *hoplarkSettings = std::move(settings);
   *hoplarkAppIdRow = std::move(appIdRow);
 }
 
 std::string CommonGlobalStateData::HoplarkAppID() {
   if (!hoplarkAppID->empty()) return *hoplarkAppID;
-  auto settings = *hoplarkSettings ? (*hoplarkSettings)() : std::nullopt;
+  auto settings = assetbundleSettings();
   if (!settings) return {};
   auto platform = Engine::Application::Platform();
   std::string platformName = platform == Engine::RuntimePlatform::IPhonePlayer ? "ios"
                              : platform == Engine::RuntimePlatform::Android    ? "android"
                                                                                : "";
   std::string key =
-      Engine::Format("{0}_{1}_{2}", *appIdentificationMid, platformName, settings->marketRegion);
+      Engine::Format("{0}_{1}_{2}", *appIdentificationMid, platformName, settings->MarketRegion());
   auto appId = *hoplarkAppIdRow ? (*hoplarkAppIdRow)(key) : std::nullopt;
   if (!appId) {
     Debug::LogErrorFormat("not found MasterInfoAppID : {0}", key);
     return {};
   }
-  *hoplarkAppID = Engine::Format("{0}.{1}", *appId, settings->releaseYear);
+  *hoplarkAppID = Engine::Format("{0}.{1}", *appId, settings->ReleaseYear());
   return *hoplarkAppID;
 }
 

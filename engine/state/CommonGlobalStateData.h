@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/state/AccountType.h"
+#include "engine/state/AssetbundleSettings.h"
 #include "engine/state/DefinitionState.h"
 #include "engine/state/KidsAppsMessage.h"
 #include "engine/state/OsType.h"
@@ -22,12 +23,7 @@
 namespace Engine {
 class Sprite;
 }
-
-// The content-bundle settings' account type, as far as the data folder depends on it.
-struct EditionAccountType {
-  int value = 0;     // KoreaEmbed 3, Plinkbox 101, ...
-  std::string name;  // the account type's name ("KoreaEmbed")
-};
+struct SessionSet;
 
 class CommonGlobalStateData {
  public:
@@ -94,6 +90,10 @@ class CommonGlobalStateData {
   // Engine time in seconds when the current activity started.
   static inline Value<float> startExeciseTime{0.0f};
   static Engine::PerWorld<std::string> loginID;
+  // The session of the legacy account calls and of the embedded editions, made with two empty
+  // ids. Its type saves itself to the preferences: it and this value sit with the stored
+  // settings (engine/storage/SessionSet.h).
+  static Engine::PerWorld<SessionSet> sessionSet;
   // The signed-in account's access token; empty when nobody is signed in. Never logged.
   static std::string& accessToken();
   // The partner app's launch message taken at start-up.
@@ -126,27 +126,24 @@ class CommonGlobalStateData {
   static bool IsPopupScene();
   // Embedded builds, and builds whose identifier is one of the family's apps that share the folder.
   static bool IsSDCardPermission();
+  // The settings resource "AssetbundleSettings", read on first use and kept in the `settings`
+  // cache; none while it is missing (looked for again at the next use) or when it is no settings
+  // text (logged once). Any thread may ask.
+  static std::shared_ptr<AssetBundleManager::AssetbundleSettings> assetbundleSettings();
   // The name of the app's data root folder below the persistent data folder: "Vesk", or
-  // "Vesk_" + the edition's name once the content settings name an embedded edition.
+  // "Vesk_" + the edition's name when the settings name the Korean embedded edition or the device
+  // line (kept from then on).
   static std::string AppDataRootFolder();
-  // The content layer tells which account type its loaded settings hold (none until loaded).
-  static void SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source);
 
   // The partner-service app id: "{0}.{1}" of the `app_id` row for
-  // "{appIdentificationMid}_{platform}_{marketRegion}" and the release year; empty (and tried
-  // again at the next read) while the row or the content settings are missing.
+  // "{appIdentificationMid}_{platform}_{marketRegion}" and the settings' release year; empty (and
+  // tried again at the next read) while the row or the settings are missing.
   static std::string HoplarkAppID();
   // The first three '.'-separated parts of HoplarkAppID; empty with fewer parts.
   static std::string HoplarkDashboardAppID();
-  // The partner-service parts of the content-bundle settings.
-  struct HoplarkSettings {
-    std::string marketRegion;
-    int releaseYear = 0;
-  };
-  // The app layer tells the content settings' partner-service parts (none until loaded) and the
-  // app id of the master data's `app_id` row with a key (none without such a row).
-  static void SetHoplarkSources(std::function<std::optional<HoplarkSettings>()> settings,
-                                std::function<std::optional<std::string>(const std::string&)> appIdRow);
+  // The app layer tells the app id of the master data's `app_id` row with a key (none without
+  // such a row).
+  static void SetAppIdRowSource(std::function<std::optional<std::string>(const std::string&)> appIdRow);
 
   // The running app, by its package identifier, is the maker's Steam edition or its launcher.
   static bool RunsAsSteamEdition();
@@ -157,6 +154,5 @@ class CommonGlobalStateData {
   static inline Value<std::string> hoplarkDashboardAppID;
 
  private:
-  static inline Value<std::function<std::optional<HoplarkSettings>()>> hoplarkSettings;
   static inline Value<std::function<std::optional<std::string>(const std::string&)>> hoplarkAppIdRow;
 };

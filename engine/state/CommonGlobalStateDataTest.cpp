@@ -3,21 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/state/EmbeddedChecker.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
 
 namespace {
 
-class CommonGlobalStateDataTest : public Engine::TestWorld {};
+class CommonGlobalStateDataTest : public Engine::TestWorld {
+ protected:
+  static void RegisterSettings(const std::string& json) {
+    Engine::Resources::Register("AssetbundleSettings",
+                                std::make_shared<Engine::TextAsset>("AssetbundleSettings", json));
+  }
+};
 
 TEST_F(CommonGlobalStateDataTest, DataRootFolderWithoutSettingsStaysVesk) {
+  Engine::Resources::Register("AssetbundleSettings", nullptr);
+  EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk");
+  RegisterSettings(R"({"accountType":2})");
   EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk");
 }
 
@@ -72,22 +85,22 @@ TEST_F(CommonGlobalStateDataTest, TheSharedFolderIsOpenToTheFamilysAppsAndEmbedd
 // is kept.
 TEST_F(CommonGlobalStateDataTest, PartnerAppIdIsAskedAgainUntilFoundAndThenKept) {
   *CommonGlobalStateData::appIdentificationMid = "Launcher";
-  std::optional<CommonGlobalStateData::HoplarkSettings> settings;
   std::map<std::string, std::string> rows;
   std::vector<std::string> asked;
-  CommonGlobalStateData::SetHoplarkSources([&] { return settings; },
-                                           [&](const std::string& key) -> std::optional<std::string> {
-                                             asked.push_back(key);
-                                             auto it = rows.find(key);
-                                             if (it == rows.end()) return std::nullopt;
-                                             return it->second;
-                                           });
+  CommonGlobalStateData::SetAppIdRowSource([&](const std::string& key) -> std::optional<std::string> {
+    asked.push_back(key);
+    auto it = rows.find(key);
+    if (it == rows.end()) return std::nullopt;
+    return it->second;
+  });
   Engine::LogCapture log;
+  Engine::Resources::Register("AssetbundleSettings", nullptr);
   EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "");
   EXPECT_TRUE(asked.empty());  // no settings: no look-up, no log
   EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 
-  settings = CommonGlobalStateData::HoplarkSettings{"kr", 2025};
+  // The settings are read once they are there.
+  RegisterSettings(R"({"marketRegion":"kr","releaseYear":"2025"})");
   EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "");
   EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), "");
   EXPECT_EQ(log.Count(Engine::LogType::Error, "not found MasterInfoAppID : Launcher_android_kr"), 2);
@@ -97,11 +110,30 @@ TEST_F(CommonGlobalStateDataTest, PartnerAppIdIsAskedAgainUntilFoundAndThenKept)
   EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), "com.maker.partner");
   const auto looked = asked.size();
   rows.clear();
-  settings.reset();
   EXPECT_EQ(CommonGlobalStateData::HoplarkAppID(), "com.maker.partner.app.2025");
   EXPECT_EQ(CommonGlobalStateData::HoplarkDashboardAppID(), "com.maker.partner");
   EXPECT_EQ(asked.size(), looked);
   EXPECT_EQ(asked.front(), "Launcher_android_kr");
+}
+
+// The settings resource is read on first use and kept: a later change of the resource is not
+// seen; a text that is no settings is logged once and gives none.
+TEST_F(CommonGlobalStateDataTest, TheSettingsResourceIsReadOnceAndKept) {
+  RegisterSettings(R"({"accountType":101,"jenkinsBuildNumber":"77"})");
+  auto settings = CommonGlobalStateData::assetbundleSettings();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->JenkinsBuildNumber(), "77");
+  EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk_Plinkbox");
+  RegisterSettings(R"({"accountType":1})");
+  EXPECT_EQ(CommonGlobalStateData::assetbundleSettings(), settings);
+
+  Engine::Runtime::Reset();
+  Engine::LogCapture log;
+  RegisterSettings("not the settings");
+  EXPECT_FALSE(CommonGlobalStateData::assetbundleSettings());
+  EXPECT_FALSE(CommonGlobalStateData::assetbundleSettings());
+  EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk");
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
 }
 
 TEST_F(CommonGlobalStateDataTest, PartnerAppIdIsEmptyWithoutSources) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/SettingsEditionTest.h"
 #include "engine/storage/CompressedTexture.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
@@ -48,15 +49,16 @@ TEST_F(UtilFileReaderTest, SaveFolderTextFiles) {
 }
 
 TEST_F(UtilFileReaderTest, TheSaveFolderFollowsTheEditionDecidedLater) {
+  // Without the settings resource the folder stays "Vesk".
+  Engine::Resources::Register("AssetbundleSettings", nullptr);
+  EXPECT_FALSE(CommonGlobalStateData::assetbundleSettings());
   EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk");
-  std::optional<EditionAccountType> edition;
-  CommonGlobalStateData::SetAccountTypeSource([&] { return edition; });
+  Engine::Resources::Unregister("AssetbundleSettings");
+  UseSettingsEdition(AccountType::Orvane);
   EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk");
-  edition = EditionAccountType{1, "Online"};
-  EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk");
-  edition = EditionAccountType{3, "KoreaEmbed"};
+  UseSettingsEdition(AccountType::KoreaEmbed);
   EXPECT_EQ(UtilFileReader::savePath(), Engine::Application::PersistentDataPath() + "/Vesk_KoreaEmbed/Save");
-  edition.reset();  // remembered once decided
+  UseSettingsEdition(AccountType::Orvane);  // remembered once decided
   EXPECT_EQ(CommonGlobalStateData::AppDataRootFolder(), "Vesk_KoreaEmbed");
 }
 

@@ -6,7 +6,6 @@
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/GlobalStateData.h"
-#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"

@@ -11,8 +11,8 @@
 #include "accounts/profiles/ProfileStoreTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
-#include "content/bundles/ContentSettings.h"
 #include "engine/extensions/CommonExtension.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/CreateKidsPopup.h"
 #include "profiles_ui/forms/EditKidsPopup.h"
@@ -32,7 +32,7 @@ class OlderFormsTest : public ProfileStoreTest {
     ProfileStoreTest::TearDown();
   }
   static void SetEdition(int type) {
-    if (auto& settings = AssetBundleManager::ContentSettings::BuiltIn()) settings->accountType = type;
+    if (auto settings = CommonGlobalStateData::assetbundleSettings()) settings->accountType = type;
   }
   void OpenHost() {
     Engine::SceneManager::RegisterScene("OlderFormHost", [](Engine::Scene) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "activities/common/SceneKit.h"
-#include "content/bundles/ContentSettings.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -43,7 +42,7 @@ class ProfileHubsTest : public ProfileScreensTest {
     ProfileScreensTest::TearDown();
   }
   static void SetEdition(int type) {
-    if (auto& settings = AssetBundleManager::ContentSettings::BuiltIn()) settings->accountType = type;
+    if (auto settings = CommonGlobalStateData::assetbundleSettings()) settings->accountType = type;
   }
   // The device store with these children, the first current.
   void Children(std::initializer_list<const char*> names) {

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/IntroFirstRun.h"
@@ -18,6 +17,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/SessionSet.h"
 #include "engine/storage/UtilFileReader.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/device/Preferences.h"
@@ -36,7 +36,7 @@ void Box(const char* key) {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {});
 }
 
-bool SignedIn() { return !SessionState::sessionSet->IsNullOrEmpty(); }
+bool SignedIn() { return !CommonGlobalStateData::sessionSet->IsNullOrEmpty(); }
 
 // Opens another installed app with a message; a plug-in failure is logged, not passed on.
 void OpenInstalled(const std::string& package, const std::string& message) {

@@ -7,7 +7,6 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
-#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/KidLockPopup.h"

@@ -35,6 +35,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/state/SettingsEditionTest.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/widgets/FreePenWriting.h"
 #include "engine/widgets/LoopScrollManager.h"
@@ -115,7 +116,7 @@ TEST_F(WorldResetTest, EngineStateIsFreshInTheNextWorld) {
        [] { return CommonGlobalStateData::identification->empty(); }},
       {"data root folder",
        [] {
-         CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+         UseSettingsEdition(AccountType::KoreaEmbed);
          CommonGlobalStateData::AppDataRootFolder();
        },
        [] { return CommonGlobalStateData::AppDataRootFolder() == "Vesk"; }},

@@ -1,38 +1,25 @@
-#include "appbase/state/SessionSet.h"
+#include "engine/storage/SessionSet.h"
 
 #include <filesystem>
 
 #include "engine/debug/Debug.h"
-#include "engine/state/CommonGlobalStateData.h"
 #include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
-#include "web/WebServiceSettings.h"
+
+// Declared with the rest of the process-wide state; defined here, with its type.
+Engine::PerWorld<SessionSet> CommonGlobalStateData::sessionSet;
 
 namespace {
 
-Engine::PerWorld<std::optional<AccountInfoRecord>> legacyAccountInfo;
+Engine::PerWorld<SessionSet::AccountInfoWriter> accountInfoWriter;
 constexpr std::uint64_t kMaxSharedFile = 64 * 1024;
-
-template <class T>
-std::optional<T> ReadShared(const char* name) {
-  auto path = SessionSet::SharedAccountFolder() + name;
-  try {
-    if (!Engine::Files::FileExists(path) || Engine::Files::FileSize(path) > kMaxSharedFile)
-      return std::nullopt;
-    return UtilFileReader::SDCardLoadSerializableFile<T>(name, SessionSet::SharedAccountFolder());
-  } catch (const std::exception& e) {
-    Debug::LogWarning(std::string("shared file not read: ") + e.what(), Common::DLogType::Warning);
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
-std::optional<AccountInfoRecord>& SessionSet::LegacyAccountInfo() { return *legacyAccountInfo; }
+void SessionSet::SetAccountInfoWriter(AccountInfoWriter writer) { *accountInfoWriter = std::move(writer); }
 
 std::string SessionSet::SharedAccountFolder() {
   std::filesystem::path root(Engine::Application::PersistentDataPath());
@@ -40,6 +27,14 @@ std::string SessionSet::SharedAccountFolder() {
   root /= CommonGlobalStateData::AppDataRootFolder();
   root /= "Profile/Account";
   return root.lexically_normal().string() + "/";
+}
+
+bool SessionSet::SharedFileFits(const std::string& path) {
+  return Engine::Files::FileExists(path) && Engine::Files::FileSize(path) <= kMaxSharedFile;
+}
+
+void SessionSet::LogUnread(const char* what) {
+  Debug::LogWarning(std::string("shared file not read: ") + what, Common::DLogType::Warning);
 }
 
 SessionSet::SessionSet() : isSaveAsEmbedded_(Common::EmbeddedChecker::IsEmbeded()) {}
@@ -72,16 +67,8 @@ void SessionSet::SaveSession(const std::string& newSession, const std::string& n
   }
   Session_Serializable saved{savedSession, savedAccId};
   UtilFileReader::SDCardSaveSerializableFile(kSessionFile, folder, &saved);
-  const auto& info = LegacyAccountInfo();
-  // Without account information the file is not written (the reader logs it).
-  UtilFileReader::SDCardSaveSerializableFile(kAccountInfoFile, folder, info ? &*info : nullptr);
-  if (info) ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, *info);
-}
-
-std::optional<Session_Serializable> SessionSet::ReadSharedSession() {
-  return ReadShared<Session_Serializable>(kSessionFile);
-}
-
-std::optional<AccountInfoRecord> SessionSet::ReadSharedAccountInfo() {
-  return ReadShared<AccountInfoRecord>(kAccountInfoFile);
+  if (const auto& writer = *accountInfoWriter)
+    writer(folder);
+  else  // no account information: the file is not written (the writer logs it)
+    UtilFileReader::SDCardSaveSerializableFile<Session_Serializable>(kAccountInfoFile, folder, nullptr);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The content settings built into the app ("AssetbundleSettings", a JSON data asset) or made in
-// memory, and the file list of the content server ("{0}/fileInfo": bundle names and sizes).
-#include <cstdint>
+// The content settings built into the app: the resource "AssetbundleSettings" (a JSON data asset)
+// with each platform's content address and manifest, the master data's address, the build number,
+// the edition, the market region and the release year; or settings made in memory.
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,30 +41,8 @@ class AssetbundleSettings {
   void ClearInfo() { settingsInfos.clear(); }
   void AddSettingsInfo(int platform, std::string downloadUri, std::string manifestName);
 
-  // The built-in resource "AssetbundleSettings" (its JSON text), or none when missing or broken.
-  static std::shared_ptr<AssetbundleSettings> LoadBuiltIn();
-};
-
-struct AssetbundleFileInfo {
-  std::string bundleName;
-  std::string hash;  // MD5 of the file as 32 hex digits, or empty
-  int64_t fileSize = 0;
-  VESK_RECORD(AssetbundleFileInfo, bundleName, hash, fileSize)
-};
-
-class AssetbundleFileInfoManager {
- public:
-  std::vector<AssetbundleFileInfo> assetbundleFileInfos;
-  VESK_RECORD(AssetbundleFileInfoManager, assetbundleFileInfos)
-
-  // Exact, case-sensitive name.
-  const AssetbundleFileInfo* GetFileInfo(std::string_view name) const;
-  bool isInfo(std::string_view name) const { return GetFileInfo(name) != nullptr; }
-  void Add(AssetbundleFileInfo info) { assetbundleFileInfos.push_back(std::move(info)); }
-
-  // ArgumentException when the text is not the file list's JSON.
-  static AssetbundleFileInfoManager Parse(std::string_view json);
-  std::string ToJson() const;
+  // The settings of the resource's JSON text; none (and an error logged) when it is not such a text.
+  static std::shared_ptr<AssetbundleSettings> FromJson(std::string_view text);
 };
 
 }  // namespace AssetBundleManager

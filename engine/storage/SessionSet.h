@@ -1,29 +1,26 @@
 #pragma once
 // The legacy session of the session-based records and the embedded editions: a session id and an
-// account id, one per world (`SessionState::sessionSet`). Saving it writes the SESSION and LOGIN_ACCID
-// preferences and, in an embedded build, the shared files that the maker's other apps read:
-// "Session_Serializable.data" and "AccountInfo_Serializable.data" in "<persistent>/../../../<data
-// root>/Profile/Account/".
+// account id, one per world (`CommonGlobalStateData::sessionSet`). Saving it writes the SESSION and
+// LOGIN_ACCID preferences and, in an embedded build, the shared files that the maker's other apps
+// read: "Session_Serializable.data" and "AccountInfo_Serializable.data" in
+// "<persistent>/../../../<data root>/Profile/Account/".
+//
+//   if (CommonGlobalStateData::sessionSet->IsNullOrEmpty()) ...
+//   CommonGlobalStateData::sessionSet->SaveSession(session, accId);
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/UtilFileReader.h"
 #include "platform/runtime/Reflection.h"
-#include "web/messages/AccountMessages.h"
 
 // The session as the shared file holds it.
 struct Session_Serializable {
   std::string session_data;
   std::string accId_data;
   VESK_RECORD(Session_Serializable, session_data, accId_data)
-};
-
-// The legacy account information: the account as the server returned it and when it signed in.
-struct AccountInfoRecord {
-  Account account;
-  // Unix milliseconds (UTC).
-  int64_t signInDate = 0;
-  VESK_RECORD(AccountInfoRecord, account, signInDate)
 };
 
 struct SessionSet {
@@ -49,15 +46,30 @@ struct SessionSet {
   // Keeps and stores the session; two empty ids sign out and remove the shared files.
   void SaveSession(const std::string& session, const std::string& accId);
 
-  // The legacy scheme's installed account information of this world (none while the token
-  // scheme is in use); kept beside the session it goes with, read and set through LegacyAccount.
-  static std::optional<AccountInfoRecord>& LegacyAccountInfo();
+  // The writer of the current legacy account information, which the account layer keeps: it
+  // writes the record to the shared folder given and under ACCOUNT_INFO. The account layer hands
+  // it over as soon as it holds a record; without one there is no record ("obj is null").
+  using AccountInfoWriter = std::function<void(const std::string& folder)>;
+  static void SetAccountInfoWriter(AccountInfoWriter writer);
+
   // The shared account folder, ending with '/'.
   static std::string SharedAccountFolder();
-  // The shared files as the embedded start reads them; none when missing, too large or not such
-  // a record (they come from other apps: untrusted).
-  static std::optional<Session_Serializable> ReadSharedSession();
-  static std::optional<AccountInfoRecord> ReadSharedAccountInfo();
+  // A shared file as the embedded start reads it; none when missing, too large or not such a
+  // record (the files come from other apps: untrusted).
+  template <class T>
+  static std::optional<T> ReadSharedFile(const char* name) {
+    auto folder = SharedAccountFolder();
+    if (!SharedFileFits(folder + name)) return std::nullopt;
+    try {
+      return UtilFileReader::SDCardLoadSerializableFile<T>(name, folder);
+    } catch (const std::exception& e) {
+      LogUnread(e.what());
+      return std::nullopt;
+    }
+  }
+  static std::optional<Session_Serializable> ReadSharedSession() {
+    return ReadSharedFile<Session_Serializable>(kSessionFile);
+  }
 
   static constexpr const char* kSessionFile = "Session_Serializable.data";
   static constexpr const char* kAccountInfoFile = "AccountInfo_Serializable.data";
@@ -65,5 +77,8 @@ struct SessionSet {
   VESK_FIELDS(SessionSet, void, session, accId)
 
  private:
+  static bool SharedFileFits(const std::string& path);
+  static void LogUnread(const char* what);
+
   bool isSaveAsEmbedded_ = false;
 };
