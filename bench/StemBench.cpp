@@ -116,7 +116,7 @@ void PrepareCodingWorld(const std::string& dbFile, int rounds) {
 
 bool Editable(CodingManager* m) {
   return m && !m->emptyBlockList.empty() && !m->blockImage.empty() && m->blockImage[0]->piece &&
-         m->blockImage[0]->piece->ableTouch && !m->isPlay;
+         m->blockImage[0]->piece->ableTouch && !*CodingManager::isPlay;
 }
 
 // Nine steps right and nine down, written into the strip as a drop would.
@@ -124,7 +124,7 @@ void Program(CodingManager* m) {
   auto right = Engine::Resources::Load<Engine::Sprite>("StemCodingCommon/Image/coding_block_right");
   auto down = Engine::Resources::Load<Engine::Sprite>("StemCodingCommon/Image/coding_block_down");
   for (size_t i = 0; i < m->emptyBlockList.size(); ++i)
-    m->emptyBlockList[i]->SetItemImage(i < 9 ? right : down, {}, 0, 0);
+    m->emptyBlockList[i]->SetItemImage(i < 9 ? right : down, {}, Engine::Vector3(0, 0, 0));
 }
 
 bool StepUntil(CodingManager*& m, int frames, bool (*done)(CodingManager*)) {
@@ -155,10 +155,10 @@ void BM_BlockCodingWalkFrame(benchmark::State& state) {
   long frames = 0;
   double start = BenchFrame::CpuNs();
   for (auto _ : state) {
-    if (m->emptyPlayIndex >= 17 || !m->isPlay) {
+    if (m->emptyPlayIndex >= 17 || !*CodingManager::isPlay) {
       timed += BenchFrame::CpuNs() - start;
       state.PauseTiming();
-      if (m->isPlay) m->OnClickPlayButton();
+      if (*CodingManager::isPlay) m->OnClickPlayButton();
       if (!StepUntil(m, 60 * 60, Editable)) {
         state.SkipWithError("the strip never took blocks again");
         break;
