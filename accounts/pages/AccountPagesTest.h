@@ -37,7 +37,7 @@ class AccountPagesTest : public AccountsTest {
   void SetUp() override {
     AccountsTest::SetUp();
     client->reTryCount = 1;
-    *AccountManager::appProductId = "app.test";
+    *CommonGlobalStateData::appProductId = "app.test";
     AccountManager::InstallTokenRefresher();
     auto* rootObject = Engine::GameObject::Create("FakeRoot");
     Engine::DontDestroyOnLoad(rootObject);

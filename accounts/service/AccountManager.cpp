@@ -30,7 +30,6 @@ namespace Common {
 
 Engine::PerWorld<std::function<void(std::function<void()>)>> AccountManager::OnAccountChanged;
 Engine::PerWorld<std::function<void()>> AccountManager::OnPageLogIn;
-Engine::PerWorld<std::string> AccountManager::appProductId;
 Engine::PerWorld<std::string> AccountManager::GlobalAccountInfo::verificationToken;
 
 namespace {
@@ -61,7 +60,7 @@ void FillDevice(Req& request) {
   request.deviceId = Engine::Application::DeviceUniqueIdentifier();
   request.deviceName = Engine::Application::DeviceName();
   request.deviceModel = Engine::Application::DeviceModel();
-  request.appId = *AccountManager::appProductId;
+  request.appId = *CommonGlobalStateData::appProductId;
   request.accountType = AccountManager::AccType();
 }
 
@@ -75,7 +74,7 @@ GlobalAccount AccountOf(const Ack& ack) {
   account.refreshToken = ack.refreshToken;
   account.loginCount = ack.loginCount;
   account.deviceId = Engine::Application::DeviceUniqueIdentifier();
-  account.appId = *AccountManager::appProductId;
+  account.appId = *CommonGlobalStateData::appProductId;
   account.accountType = static_cast<int>(CommonGlobalStateData::accountType());
   return account;
 }

@@ -112,8 +112,6 @@ class AccountManager {
   static Engine::PerWorld<std::function<void(std::function<void()>)>> OnAccountChanged;
   // What the account pages do after a sign-in of theirs (also after the sign-up's automatic one).
   static Engine::PerWorld<std::function<void()>> OnPageLogIn;
-  // The app's product id, sent as `appId`.
-  static Engine::PerWorld<std::string> appProductId;
 
   // The one manager of the world, made on first use.
   static AccountManager& Instance();

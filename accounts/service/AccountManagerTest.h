@@ -32,7 +32,7 @@ class AccountManagerTest : public AccountsTest {
   void SetUp() override {
     AccountsTest::SetUp();
     client->reTryCount = 1;
-    *AccountManager::appProductId = "app.test";
+    *CommonGlobalStateData::appProductId = "app.test";
     AccountManager::InstallTokenRefresher();
     auto* rootObject = Engine::GameObject::Create("FakeRoot");
     Engine::DontDestroyOnLoad(rootObject);

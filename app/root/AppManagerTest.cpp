@@ -6,6 +6,7 @@
 
 #include "accounts/profiles/PM_Common_Online.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "accounts/service/GlobalAccount.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
@@ -94,6 +95,24 @@ TEST_F(StartUpTest, OnlineStartChecksTheVersionSettlesTheRegionAndFinishesLogin)
   EXPECT_EQ(App()->SceneListFromTop(), (std::vector{SceneLevel::IntroScene, SceneLevel::AppManagerScene}));
   EXPECT_EQ(*CommonGlobalStateData::appIdentificationMid, "Launcher");
   EXPECT_EQ(CommonGlobalStateData::version(), "v" + Engine::Application::Version());
+}
+
+// The product id the root object sets is the one the account requests and the kept account carry.
+TEST_F(StartUpTest, TheSignInSendsTheAppsProductId) {
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-1";
+  account.email = "mum@example.com";
+  account.pw = "Secret123";
+  peer.AddAccount(account);
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_EQ(*CommonGlobalStateData::appProductId, "app.skyloft.launcher");
+  Common::AccountManager::LogIn("mum@example.com", "Secret123", true, nullptr);
+  ASSERT_TRUE(StepUntil([] { return Common::GlobalAccount::LoadFromPlayerPrefs().accountId == "acc-1"; }));
+  auto sent = peer.MessagesOf(3201);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()["appId"], "app.skyloft.launcher");
+  EXPECT_EQ(Common::GlobalAccount::LoadFromPlayerPrefs().appId, "app.skyloft.launcher");
 }
 
 TEST_F(StartUpTest, TwoRegionsAndNoneStoredShowThePicker) {

@@ -98,6 +98,9 @@ class CommonGlobalStateData {
   static std::string& accessToken();
   // The partner app's launch message taken at start-up.
   static inline Value<KidsAppsMessage> kidsAppMessage;
+  // The Wi-Fi settings list's signal icons, loaded when its page is created: 0 to 4 the bars of
+  // open networks, 5 to 9 those of secured ones.
+  static inline Value<std::vector<std::shared_ptr<Engine::Sprite>>> wifiSprite;
   // Set while a modal step runs: back keys and buttons of the main scenes ignore presses.
   static inline Value<bool> block_button_click{false};
   static inline Value<bool> block_IntroBeforeRegionSelection{false};
@@ -108,10 +111,6 @@ class CommonGlobalStateData {
   static Engine::PerWorld<std::string> steamIdentification;
   // The family's package identifiers besides this app's own `identification` (configuration).
   static inline Value<std::vector<std::string>> sdCardPermissionApps;
-
-  // The Wi-Fi settings list's signal icons, loaded when its page is created: 0 to 4 the bars of
-  // open networks, 5 to 9 those of secured ones.
-  static inline Value<std::vector<std::shared_ptr<Engine::Sprite>>> wifiSprite;
 
   // ---- properties ----
   // False until first written; the first read stores false.
