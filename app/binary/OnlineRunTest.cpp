@@ -32,6 +32,9 @@ constexpr const char* kLogIn = "Account/AccountPageManager/AccountLogIn";
 // Only a guard against a hang: every step of the scripts waits on its object. Headless frames
 // run as fast as they can between requests: downloading everything takes many of them.
 constexpr const char* kFrameGuard = "50000000";
+// And in seconds: a run that never ends (its services gone, say) fails with its lines well before
+// the test's own time limit; the longest run takes about a minute on a loaded machine.
+constexpr const char* kRunGuard = "600";
 
 void WriteText(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
 
@@ -266,7 +269,16 @@ class OnlineRunTest : public testing::Test {
   // `device`: the app's data folder below the test's (another device of the same services).
   BinaryRun::Run RunApp(const std::string& script, const std::string& extra = {},
                         const std::string& environment = {}, const std::string& device = "app") {
-    return BinaryRun::RunCommand(AppCommand(script, extra, environment, device));
+    auto run = BinaryRun::RunCommand(AppCommand(script, extra, environment, device));
+    if (run.exitCode != 0) AddServicesLines(run);
+    return run;
+  }
+  // A failed run's message also shows what the services printed (whether they were still there),
+  // without the sample account's password.
+  void AddServicesLines(BinaryRun::Run& run) {
+    run.lines.push_back("--- the services printed ---");
+    for (const auto& line : services.Lines())
+      if (line.rfind("sample account: ", 0) != 0) run.lines.push_back(line);
   }
   std::string AppCommand(const std::string& script, const std::string& extra, const std::string& environment,
                          const std::string& device) {
@@ -274,10 +286,10 @@ class OnlineRunTest : public testing::Test {
     // The sanitizers' exit-time leak check can deadlock on its thread registry while the app's
     // network threads wind down, holding the run past its end; the app's own tests check leaks.
     const std::string sanitizer = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
-    return sanitizer + (environment.empty() ? "" : environment + " ") + LUMENO_BINARY +
-           " --headless --frames " + std::string(kFrameGuard) + " --data " + (folder / device) + " " +
-           services.AppArguments() + " --touch-script " + (folder / (device + ".touch")) +
-           (extra.empty() ? "" : " " + extra);
+    return sanitizer + (environment.empty() ? "" : environment + " ") + "timeout -s KILL " + kRunGuard + " " +
+           LUMENO_BINARY + " --headless --frames " + std::string(kFrameGuard) + " --data " +
+           (folder / device) + " " + services.AppArguments() + " --touch-script " +
+           (folder / (device + ".touch")) + (extra.empty() ? "" : " " + extra);
   }
   // The app's run in the background, every line it prints written to `log` as it comes, so that
   // the test can act on what the app has reached while it runs.
@@ -285,7 +297,7 @@ class OnlineRunTest : public testing::Test {
                                        const std::string& extra = {}) {
     std::string command =
         "{ " + AppCommand(script, extra, {}, "app") + " 2>&1; echo \"exit: $?\"; } > " + log;
-    return std::async(std::launch::async, [command, log] {
+    return std::async(std::launch::async, [this, command, log] {
       BinaryRun::RunCommand(command);
       BinaryRun::Run run;
       std::ifstream in(log);
@@ -295,6 +307,7 @@ class OnlineRunTest : public testing::Test {
         else
           run.lines.push_back(line);
       }
+      if (run.exitCode != 0) AddServicesLines(run);
       return run;
     });
   }
