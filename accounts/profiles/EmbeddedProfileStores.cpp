@@ -3,7 +3,6 @@
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "accounts/profiles/ProfileIds.h"
@@ -13,7 +12,6 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/SessionSet.h"
 #include "engine/storage/UtilFileReader.h"
-#include "platform/device/Application.h"
 #include "platform/runtime/Guid.h"
 #include "records/log/LogManager.h"
 #include "web/WebServerManager.h"
@@ -39,11 +37,7 @@ void Forward(ProfileRef info, std::function<void(bool)> onFinish,
 // ---- shared folders ----
 
 std::string EmbeddedProfilePaths::ProfileRoot() {
-  std::filesystem::path root(Engine::Application::PersistentDataPath());
-  root /= "../../..";
-  root /= CommonGlobalStateData::AppDataRootFolder();
-  root /= "Profile";
-  return root.lexically_normal().string() + "/";
+  return CommonGlobalStateData::SharedDataFolder() + "Profile/";
 }
 
 bool EmbeddedProfilePaths::IsSignedIn() { return !CommonGlobalStateData::sessionSet->IsNullOrEmpty(); }

@@ -99,11 +99,7 @@ TEST_F(StartUpTest, OnlineStartChecksTheVersionSettlesTheRegionAndFinishesLogin)
 
 // The product id the root object sets is the one the account requests and the kept account carry.
 TEST_F(StartUpTest, TheSignInSendsTheAppsProductId) {
-  Peers::MessageServerPeer::Account account;
-  account.accountId = "acc-1";
-  account.email = "mum@example.com";
-  account.pw = "Secret123";
-  peer.AddAccount(account);
+  peer.AddAccount({.accountId = "acc-1", .email = "mum@example.com", .pw = "Secret123"});
   StartApp();
   ASSERT_TRUE(WaitForLogin());
   EXPECT_EQ(*CommonGlobalStateData::appProductId, "app.skyloft.launcher");

@@ -41,10 +41,7 @@ Engine::Routine RunEmbeddedServerUpdate(IEmbedWebServer* server, bool showLoadin
   if (onComplete) onComplete();
 }
 
-std::string SharedFolder(const char* below) {
-  return Engine::Format("{0}/../../../{1}/{2}", Engine::Application::PersistentDataPath(),
-                        CommonGlobalStateData::AppDataRootFolder(), below);
-}
+std::string SharedFolder(const char* below) { return CommonGlobalStateData::SharedDataFolder() + below; }
 
 // The JSON of a hand-over, unwrapped from the iPhone's "launch...message=<escaped Base64>" form.
 std::optional<std::string> HandOverJson(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "engine/debug/Debug.h"
@@ -85,6 +86,13 @@ std::string CommonGlobalStateData::AppDataRootFolder() {
     }
     return held.rootFolder;
   });
+}
+
+std::string CommonGlobalStateData::SharedDataFolder() {
+  std::filesystem::path folder(Engine::Application::PersistentDataPath());
+  folder /= "../../..";
+  folder /= AppDataRootFolder();
+  return folder.lexically_normal().string() + "/";
 }
 
 bool CommonGlobalStateData::IsPopupScene() {

@@ -133,6 +133,9 @@ class CommonGlobalStateData {
   // "Vesk_" + the edition's name when the settings name the Korean embedded edition or the device
   // line (kept from then on).
   static std::string AppDataRootFolder();
+  // The folder shared with the maker's other apps on the device, "{0}/../../../{1}/" with the
+  // persistent data folder and AppDataRootFolder, ending with '/'.
+  static std::string SharedDataFolder();
 
   // The partner-service app id: "{0}.{1}" of the `app_id` row for
   // "{appIdentificationMid}_{platform}_{marketRegion}" and the settings' release year; empty (and

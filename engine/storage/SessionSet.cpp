@@ -1,11 +1,8 @@
 #include "engine/storage/SessionSet.h"
 
-#include <filesystem>
-
 #include "engine/debug/Debug.h"
 #include "engine/state/EmbeddedChecker.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
 
@@ -22,11 +19,7 @@ constexpr std::uint64_t kMaxSharedFile = 64 * 1024;
 void SessionSet::SetAccountInfoWriter(AccountInfoWriter writer) { *accountInfoWriter = std::move(writer); }
 
 std::string SessionSet::SharedAccountFolder() {
-  std::filesystem::path root(Engine::Application::PersistentDataPath());
-  root /= "../../..";
-  root /= CommonGlobalStateData::AppDataRootFolder();
-  root /= "Profile/Account";
-  return root.lexically_normal().string() + "/";
+  return CommonGlobalStateData::SharedDataFolder() + "Profile/Account/";
 }
 
 bool SessionSet::SharedFileFits(const std::string& path) {
